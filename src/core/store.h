@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The settings store: ints, floats and strings by key, kept in "store.sqlite".
+//
+// Reads and writes touch memory only. Commit puts all changes on disk as one transaction, so after a crash
+// the file holds a state that the game really was in. A store that was never opened lives in memory alone.
+namespace Store {
+
+// What went wrong, as a sentence; nothing when all is well.
+using Failure = std::optional<std::string>;
+
+// Opens or creates the store of a data folder and keeps other processes out of it. A file that is not a
+// readable store is left untouched.
+[[nodiscard]] Failure Open(const std::filesystem::path& folder);
+
+// Lets go of the file and forgets every entry, committed or not.
+void Close();
+
+// After a failure the file keeps its last good state, and the next commit tries the same changes again.
+[[nodiscard]] Failure Commit();
+
+enum class Kind { Missing, Int, Float, String };
+Kind KindOf(std::string_view key);
+inline bool HasKey(std::string_view key) { return KindOf(key) != Kind::Missing; }
+
+// A key that is missing, or holds another kind, reads as 0 or as the empty string.
+int GetInt(std::string_view key);
+float GetFloat(std::string_view key);
+const std::string& GetString(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string value);
+void DeleteKey(std::string_view key);
+
+// Switches and marks are stored as "yes" and "no".
+inline bool IsYes(std::string_view key) { return GetString(key) == "yes"; }
+inline void SetYes(std::string_view key, bool yes) { SetString(key, yes ? "yes" : "no"); }
+
+}  // namespace Store
