@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "text/text.h"
+
+namespace {
+
+constexpr int FloatDigits = 7;
+constexpr int DoubleDigits = 15;
+
+// Adds one to a run of decimal digits.
+void Increment(std::string& digits) {
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+    if (*digit != '9') {
+      ++*digit;
+      return;
+    }
+    *digit = '0';
+  }
+  digits.insert(0, "1");
+}
+
+// Rounds the printed digits, since the binary value of a decimal half is seldom exactly a half.
+std::string Fixed(double value, int significant, int decimals) {
+  if (!std::isfinite(value)) return fmt::format("{}", value);
+
+  const std::string scientific = fmt::format("{:.{}e}", std::abs(value), significant - 1);
+  const auto mark = scientific.find('e');
+  const int exponent = std::stoi(scientific.substr(mark + 1));
+  std::string digits = scientific.substr(0, mark).erase(1, 1);
+
+  const int kept = exponent + 1 + decimals;
+  const bool round_up = kept >= 0 && kept < significant && digits[kept] >= '5';
+  digits.resize(std::max(kept, 0), '0');
+  if (round_up) Increment(digits);
+
+  const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
+  digits = fmt::format("{:0>{}}", digits, decimals + 1);
+  if (decimals > 0) digits.insert(digits.size() - decimals, ".");
+  return negative ? "-" + digits : digits;
+}
+
+}  // namespace
+
+std::string GeneralText(float value) {
+  if (value == 0) return "0";  // Never "-0".
+  return fmt::format("{:.{}G}", static_cast<double>(value), FloatDigits);
+}
+
+std::string FixedText(float value, int decimals) { return Fixed(value, FloatDigits, decimals); }
+
+std::string FixedText(double value, int decimals) { return Fixed(value, DoubleDigits, decimals); }
