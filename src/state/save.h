@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/store.h"
+#include "design/codes.h"
+
+// The three save slots. A slot is named by its text, "0", "1" or "2".
+namespace GameData {
+
+// The slot being played.
+inline std::string SaveIndex = "0";
+
+// Writes the game into the slot SaveIndex and puts it on disk, whole or not at all. True once it is there.
+bool Save();
+
+// Takes over the game of a slot and makes that slot the one being played. A damaged slot is refused: the
+// running game, SaveIndex and the slot then stay as they were. What is not saved is the caller's to rebuild.
+[[nodiscard]] bool Load(std::string_view slot);
+
+// What is wrong with a slot, as a sentence that names the key; nothing when it would load.
+std::optional<std::string> FindSlotDamage(std::string_view slot);
+
+// The same for the running game, its columns' lengths included.
+std::optional<std::string> FindDamage();
+
+// The keys that a slot may hold, in the order in which they are written.
+std::vector<std::string> SlotKeys(std::string_view slot);
+
+// A slot's flag is "yes" or "no". With neither, the title shows it as empty but the game start loads it.
+bool IsSlotUsed(std::string_view slot);
+bool IsSlotFree(std::string_view slot);
+void SetSlotUsed(std::string_view slot, bool used);
+
+// What the title's list shows of a slot.
+struct SlotSummary {
+  std::string Name;
+  int Power = 0;
+  int MainSkill = None;  // the first main skill researched
+  int SceneId = None;    // the seat
+};
+
+// Reads it without loading the slot. Whatever is damaged keeps its default.
+SlotSummary SummarizeSlot(std::string_view slot);
+
+}  // namespace GameData
