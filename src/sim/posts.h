@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "core/signal.h"
+
+namespace Signals {
+// A head or elder of that department has left the post, by release or by death.
+inline Signal<int> PostVacated;  // department code
+// An agent, a preceptor or a trader has left the duty.
+inline Signal<> DutyVacated;
+}  // namespace Signals
+
+// A post is a department's head or elder; a duty is that of an agent, a state preceptor or a trader.
+namespace NpcManager {
+
+// The seats of a department hold PIds, -1 where vacant. `department` is a department code.
+int& HeadSeat(int department);
+std::span<int> ElderSeats(int department);
+
+// Makes a head or elder an ordinary disciple, at a cost in allegiance. False when the NPC holds no post.
+bool ReleasePost(int PId);
+
+// Calls an agent, preceptor or trader back to its studies. False when the NPC has no duty.
+bool EndDuty(int PId);
+
+// The release button: frees the NPC from its post, or else from its duty, and says so. False when it is
+// refused because the NPC is giving a lesson.
+bool NpcLeave(int PId);
+
+}  // namespace NpcManager
