@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/signal.h"
+
+namespace Signals {
+inline Signal<const std::string&> GodBookPageFound;  // The story of the find, for the page-event pop-up.
+}  // namespace Signals
+
+namespace GameLogic {
+
+// Kept by the page-event pop-up: no further page is found while the story of the last one is being read.
+inline bool GodBookEventShown = false;
+
+// One world tick of the page space: ends a retreat, lets the space recover.
+void CheckGodBookSpace();
+
+// One world tick's chance for the next of the three lost pages to be found.
+void CheckOtherGodBook();
+
+}  // namespace GameLogic
