@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace GameData {
+
+enum class StartResult {
+  Started,
+  InvalidSlot,  // "SaveIndex" names none of the three slots.
+  Refused,      // The slot is damaged. It stays as it is until the player deletes it.
+};
+
+// Continues the game of the slot that "SaveIndex" names, or creates one there, and starts the world clock.
+// Unless it answers Started no game is loaded, and the player belongs on the title scene.
+[[nodiscard]] StartResult StartGame();
+
+// Stops the clock and lets go of the game; from here on nothing is saved. A result that is still pending is
+// paid and saved first, so call this while the scene's windows are alive.
+void LeaveGame();
+
+bool IsGameLoaded();
+
+// Builds what is never stored, after a new game (`first`) or a load.
+void InitOther(bool first);
+
+// The key that says whether a slot holds a game: "yes", or "no" for one that is empty or deleted.
+inline std::string SlotFlagKey(std::string_view slot) { return "SaveIndex-" + std::string(slot); }
+
+}  // namespace GameData

@@ -1,0 +1,23 @@
+#pragma once
+
+// The occasions on which a game is saved. Each does nothing unless a game is loaded, and writes only to the
+// slot that the game came from.
+namespace GameData {
+
+// Pays every pending result, then saves; true when the game is on disk. A failure is told to the player, but
+// only once until a save succeeds again.
+bool SaveNow();
+
+// The periodic save. It never cuts an animation short: it waits until no result is pending.
+void AutoSave();
+
+// The save that the player asks for; it always says how it went.
+void SaveGame();
+
+// The application is put away or closed: notes the time and saves. Resuming does nothing.
+void OnApplicationPause(bool paused);
+
+// Notes the current UTC time under "LeaveGame_Time".
+void SetLeaveGameTime();
+
+}  // namespace GameData
