@@ -14,6 +14,7 @@ constexpr Scripts Texts[] = {
 #include "text/strings.inc"
 #undef QM_TEXT
 };
+static_assert(std::size(Texts) == MsgCount);
 
 constexpr Scripts Notices[] = {
 #define QM_NOTICE(name, simplified, traditional) {simplified, traditional},
@@ -40,7 +41,7 @@ constexpr int MostArguments = 6;
 std::string_view LanguageBase::GetString(TextId id) {
   if (Language != Simplified && Language != Traditional) return "";
   const int index = id.Value();
-  if (index >= 0 && index < std::ssize(Texts)) return Texts[index][Language];
+  if (index >= 0 && index < MsgCount) return Texts[index][Language];
   const int notice = index - MsgCount;
   if (index >= MsgCount && notice < std::ssize(Notices)) return Notices[notice][Language];
   return "";

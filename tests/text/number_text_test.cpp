@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "text/text.h"
+
+namespace {
+
+TEST(NumberText, GeneralFormKeepsSevenDigits) {
+  const std::pair<float, const char*> cases[] = {
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {3, "3"},
+      {-12.25f, "-12.25"},
+      {1.0f / 3, "0.3333333"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {1234567, "1234567"},
+      {1e7f, "1E+07"},
+      {12345678, "1.234568E+07"},
+      {-2.5e8f, "-2.5E+08"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(GeneralText(value), text);
+}
+
+TEST(NumberText, FixedFormRoundsTheSevenDigitsHalfAwayFromZero) {
+  const struct {
+    float value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {0, 2, "0.00"},      {2.5f, 0, "3"},       {-2.5f, 0, "-3"},     {0.5f, 0, "1"},
+      {0.125f, 2, "0.13"}, {1.005f, 2, "1.01"},  {1.0049f, 2, "1.00"}, {99.995f, 2, "100.00"},
+      {0.005f, 2, "0.01"}, {0.0005f, 2, "0.00"}, {-0.001f, 2, "0.00"}, {12345678, 1, "12345680.0"},
+  };
+  for (const auto& [value, decimals, text] : cases) EXPECT_EQ(FixedText(value, decimals), text);
+  EXPECT_EQ(FixedText(12345678.905, 2), "12345678.91");
+}
+
+}  // namespace
