@@ -6,7 +6,7 @@
 // - A `...Prob` pair {d, n} is a chance of n in d: see Random::Happens.
 // - A range {min, max} includes max if it is of floats and stops below max if it is of ints: see Random::In.
 // - A calendar {p, t} fires at tick t of every year that p divides.
-// - A `...Condition` list holds the years at which the steps of its sister lists begin.
+// - A `...Condition` list, unless it says otherwise, holds the years at which its sister lists step on.
 
 #include "design/tuning/departments.h"
 #include "design/tuning/disciples.h"

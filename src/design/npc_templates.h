@@ -6,7 +6,7 @@
 
 namespace GameConfig {
 
-// What every person of the world is made from. The defaults are those of a nameless mortal.
+// What every person of the world is made from. A row names only the columns that leave their default.
 struct NpcPrefabRow {
   int NameId = 0;  // only bosses, monsters and reward disciples keep it; the rest draw a name
   int InfoId = 0;

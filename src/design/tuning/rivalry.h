@@ -6,18 +6,20 @@ namespace GameDefine {
 
 // --- Combat ---
 
-inline constexpr float CriticalBase = 100.0f;
+inline constexpr float CriticalBase = 100.0f;  // a critical value counts out of this
 inline constexpr float CriticalScale = 2.0f;
 inline constexpr float RealAttackParam_Attack = 1.0f;
 inline constexpr float CalculateDamageParam_Defence = 1.0f;
-inline constexpr int ShoushangToZhongshangParam = 3;
+inline constexpr int ShoushangToZhongshangParam = 3;  // light injuries that make a severe one
+// An artefact's power for a point of each attribute.
 inline constexpr std::array<float, 6> AttributePower{0.01f, 0.0f, 0.1f, 0.15f, 0.0f, 1.0f};
-inline constexpr int BattleShowIconCount = 20;
+inline constexpr int BattleShowIconCount = 20;  // the last place of a side that gets a portrait
 
 // --- How the rival sects grow ---
 
 inline constexpr std::array<int, 6> School_HeadInitAge{50, 56, 52, 50, 76, 65};
-inline constexpr std::array<int, 2> SchoolPowerIncreaseTime{5, 1};
+inline constexpr std::array<int, 2> SchoolPowerIncreaseTime{5, 1};  // calendar
+// The power that a rival gains at each date of that calendar.
 // clang-format off
 inline constexpr std::array<int, 240> SchoolPowerIncreaseParam{
      147,  221,  331,  497,  745, 1118,  670,  804,  241,  253,  266,  279,  // to year 60
@@ -43,10 +45,12 @@ inline constexpr std::array<int, 240> SchoolPowerIncreaseParam{
 };
 // clang-format on
 inline constexpr std::array<float, 2> SchoolPowerIncreaseScaleRange{0.98f, 1.02f};
+// The years in which a rival's array reaches each level.
 inline constexpr std::array<int, 20> SchoolZhenCondition{
     60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 660, 720, 780, 840, 900, 960, 1020, 1080, 1140, 1200};
 inline constexpr int OtherSchoolNpc_LevelLessThanHead = 1;
-inline constexpr std::array<float, 2> OtherSchoolNpc_TalentRange{0.7f, 1.3f};
+inline constexpr std::array<float, 2> OtherSchoolNpc_TalentRange{0.7f, 1.3f};  // times the template's talent
+// Four temperaments, each a list of policies adopted in the years of SchoolPolicyCondition.
 inline constexpr std::array<std::array<int, 6>, 4> SchoolPolicyType{
     {{6, 8, 10, 14, 16, 18}, {5, 7, 8, 13, 15, 17}, {5, 7, 8, 14, 16, 18}, {6, 8, 10, 13, 15, 17}}};
 inline constexpr std::array<int, 6> SchoolPolicyCondition{70, 85, 110, 195, 210, 235};
@@ -54,36 +58,37 @@ inline constexpr std::array<int, 6> SchoolPolicyCondition{70, 85, 110, 195, 210,
 // --- Relations between sects ---
 
 inline constexpr int MinRelation = -400;
-inline constexpr int RelationLevel_Archenemy = -200;
-inline constexpr int RelationLevel_Friend = 200;
-inline constexpr int RelationLevel_BestFriend = 600;
-inline constexpr std::array<int, 2> OtherSchool_RelationChangeTime{10, 1};
+inline constexpr int RelationLevel_Archenemy = -200;  // at or below
+inline constexpr int RelationLevel_Friend = 200;      // above; help and gifts already come at it
+inline constexpr int RelationLevel_BestFriend = 600;  // at or above: allies, who share their pages
+inline constexpr std::array<int, 2> OtherSchool_RelationChangeTime{10, 1};  // calendar of the drift
 inline constexpr int OtherSchool_RelationChange = 7;
 inline constexpr std::array<int, 2> OtherSchool_RelationChange_GiftProb{1000, 167};
-inline constexpr float SchoolGiftScale = 0.06f;
+inline constexpr float SchoolGiftScale = 0.06f;  // relation for a point of a gift's value
 inline constexpr int ReduceRelation_Battle = -10;
 inline constexpr int ReduceRelation_SchoolBattle = -201;
-inline constexpr int AddRelation_SchoolBattleHelp = 80;
-inline constexpr int ReduceRelation_SchoolBattleHelp = -50;
+inline constexpr int AddRelation_SchoolBattleHelp = 80;      // with the friend who is helped
+inline constexpr int ReduceRelation_SchoolBattleHelp = -50;  // with that friend's enemy
 
 // --- Sect wars ---
 
-inline constexpr int SchoolBattle_PowerCondition = 5000;
-inline constexpr int SchoolBattle_PowerCost = 550;
-inline constexpr int SchoolBattle_MoneyCost = 2'000'000;
-inline constexpr float SchoolBattle_HelpParam = 0.25f;
-inline constexpr std::array<int, 2> SchoolBattle_CoolDown{240, 480};
+inline constexpr int SchoolBattle_PowerCondition = 5000;  // no rival attacks a sect this weak
+inline constexpr int SchoolBattle_PowerCost = 550;        // what a war costs a rival
+inline constexpr int SchoolBattle_MoneyCost = 2'000'000;  // what it costs the player
+inline constexpr float SchoolBattle_HelpParam = 0.25f;    // share of its power that a friend lends
+inline constexpr std::array<int, 2> SchoolBattle_CoolDown{240, 480};  // {after a victory, after a defeat}
+// Each severely injured attacker, after a defeat.
 inline constexpr std::array<float, 2> SchoolBattleNpcDieProb{100.0f, 2.0f};
 inline constexpr int MaxSchoolBattleNpcDieCount = 2;
-inline constexpr int SchoolBattleStudentEscapeAllegiance = 60;
+inline constexpr int SchoolBattleStudentEscapeAllegiance = 60;  // below this one may flee a siege
 inline constexpr std::array<float, 2> SchoolBattleStudentEscapeProb{100.0f, 30.0f};
 inline constexpr int MaxSchoolBattleStudentEscapeCount = 2;
-inline constexpr float SchoolDispatchScale = 0.3f;
+inline constexpr float SchoolDispatchScale = 0.3f;  // share of a sect's power that may be sent afield
 
 // --- The protective array: shares of its full shield, each tick ---
 
 inline constexpr float SchoolZhenRecoverPercent_Normal = 0.0166f;
-inline constexpr float SchoolZhenRecoverPercent_Hurt = 0.0055f;
-inline constexpr float SchoolZhenNoMaintain_Reduce = 0.025f;
+inline constexpr float SchoolZhenRecoverPercent_Hurt = 0.0055f;  // while under repair
+inline constexpr float SchoolZhenNoMaintain_Reduce = 0.025f;     // while the upkeep goes unpaid
 
 }  // namespace GameDefine
