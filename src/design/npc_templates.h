@@ -144,7 +144,7 @@ inline constexpr std::array<NpcPrefabRow, 94> NpcPrefab{{
     Make::SeaMonster(   17,    185,    597,     83, 205317, 2053179, 512851,  378088,   36),  // 73 道境鲲
     Make::SeaMonster(   18,    186,    598,     84, 221877, 2218779, 554215,  408583,   37),  // 74 巨灵鲲
     Make::SeaMonster(   19,    187,    599,     85, 238617, 2386179, 596029,  439410,   38),  // 75 万年鲲母
-    Make::SeaMonster(   20,    188,    600,     86, 255537, 2555379, 638292,  470567,   39),  // 76
+    Make::SeaMonster(   20,    188,    600,     86, 255537, 2555379, 638292,  470567,   39),  // 76 太古鲲祖
 
   //              Level  Fabao  SkillLevel           Character
     Make::Monster(    1,    -1, { 1, 0, 0, 0, 0, 0}, {-1, -1, -1}),  // 77 炼体
@@ -167,7 +167,7 @@ inline constexpr std::array<NpcPrefabRow, 94> NpcPrefab{{
   //                 Level  NameId  InfoId  IconId   power     life  attack  defence  drop
     Make::SeaMonster(   21,   1257,    600,    246, 272637, 2726379, 681006,  502057,   60),  // 90 雪翼
     Make::SeaMonster(   22,   1258,    600,    247, 289917, 2899179, 724168,  533878,   61),  // 91 艮古
-    Make::SeaMonster(   23,   1259,    600,    248, 307377, 3073779, 767780,  566030,   62),  // 92
+    Make::SeaMonster(   23,   1259,    600,    248, 307377, 3073779, 767780,  566030,   62),  // 92 沧溟
     Make::SeaMonster(   24,   1260,    600,    249, 326646, 3266487, 815916,  601517,   63),  // 93 启元
 }};
 // clang-format on
