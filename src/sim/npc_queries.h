@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "design/codes.h"
+#include "state/npc.h"
 
 // Questions about people: what they are called, where they are and how many there are.
 namespace GameData {
@@ -25,8 +25,8 @@ std::string ShowRealmShare(int PId, int gain);
 std::string GetSkillLessonStateName();
 
 // Empty for the main hall, whose posts go by their bare names.
-std::string GetDepartmentName(int department);
-std::string GetDepartmentHeadName(int department);
+std::string GetDepartmentName(Department department);
+std::string GetDepartmentHeadName(Department department);
 
 // Empty for no sect.
 std::string GetSchoolName(int school);

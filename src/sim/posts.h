@@ -3,10 +3,11 @@
 #include <span>
 
 #include "core/signal.h"
+#include "state/npc.h"
 
 namespace Signals {
 // A head or elder of that department has left the post, by release or by death.
-inline Signal<int> PostVacated;  // department code
+inline Signal<Department> PostVacated;
 // An agent, a preceptor or a trader has left the duty.
 inline Signal<> DutyVacated;
 }  // namespace Signals
@@ -14,9 +15,9 @@ inline Signal<> DutyVacated;
 // A post is a department's head or elder; a duty is that of an agent, a state preceptor or a trader.
 namespace NpcManager {
 
-// The seats of a department hold PIds, -1 where vacant. `department` is a department code.
-int& HeadSeat(int department);
-std::span<int> ElderSeats(int department);
+// The seats of a department hold PIds, None where vacant.
+int& HeadSeat(Department department);
+std::span<int> ElderSeats(Department department);
 
 // Makes a head or elder an ordinary disciple, at a cost in allegiance. False when the NPC holds no post.
 bool ReleasePost(int PId);

@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+#include "state/player.h"
+
 // Small helpers that many rules and windows share.
 namespace Base {
 
@@ -19,7 +21,7 @@ int GetWorldPastTime();
 int GetOtherSchoolSkillGrade();
 
 // The newest `count` record lines of one type, newest first, one a line.
-std::string GetEventRecord(int eventType, int count);
+std::string GetEventRecord(RecordType eventType, int count);
 
 // What a skill gives at that level; empty at level 0.
 std::string GetSkillInfo(int skill, int level);
