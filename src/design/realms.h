@@ -35,4 +35,6 @@ inline constexpr std::array<LevelRow, 13> Level{{
 }};
 // clang-format on
 
+inline constexpr int TopRealm = Level.size() - 1;
+
 }  // namespace GameConfig

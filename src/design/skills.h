@@ -33,6 +33,8 @@ struct SkillRow {
   int EffectType = None;           // a SkillEffect
   std::array<float, 13> Effect{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int InitUnlock = None;  // the sect's level in a new game: unknown
+
+  constexpr int TopLevel() const { return static_cast<int>(AttributeId.size()) - 1; }
 };
 
 // clang-format off

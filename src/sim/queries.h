@@ -17,7 +17,10 @@ std::string GetCountdown(float t);
 // Whole years since the world began.
 int GetWorldPastTime();
 
-// How far the rivals' skills have come: a row of GameConfig::School's skill levels.
+// The last of the ascending conditions that lies strictly below `year`; 0 when none does.
+int GetStepPassed(std::span<const int> conditions, int year);
+
+// How far the rivals' skills have come: a row of GameConfig::SchoolSkillLevel.
 int GetOtherSchoolSkillGrade();
 
 // The newest `count` record lines of one type, newest first, one a line.
