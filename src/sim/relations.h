@@ -24,6 +24,9 @@ std::string GetSchoolsRelaitionName(int school1, int school2);
 // The value over the bound of its type, as "120/200".
 std::string GetSchoolsRelaitionProgress(int school1, int school2);
 
+// Whether the sect is close to the first of two foes and not to the second.
+bool WouldSideWith(int school, int friendSchool, int enemySchool);
+
 // How much the sect's policies endear it to others; negative when they offend.
 int GetSchoolFriendParam(int schoolId);
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
+
+// The school indices of every sect but the player's.
+inline constexpr std::array<int, 5> Rivals{1, 2, 3, 4, 5};
 
 // Where a sect stands in a war, as others see it. An attacker reads as None.
 enum class SchoolBattleState { None = -1, Siege, Melee, Fighting };
@@ -32,6 +36,8 @@ int GetAllGodBookCount(int schoolId);
 int GetNotHaveGodBookCountBySchool(int schoolId, int targetSchoolId);
 
 int GetSchoolPower(int schoolId);
+// The part of its power that a sect lends to a friend at war.
+int GetSchoolHelpPower(int schoolId);
 // Its power with that of its array and of the friends who would stand by it against this enemy.
 int GetSchoolBattlePower(int schoolId, int eSchoolId);
 // The living sects, weakest first; of two equals the later one comes first.
@@ -39,5 +45,8 @@ std::vector<int> GetSchoolPowerRank();
 
 // What declaring a war costs: spirit stones for the player, power for a rival.
 int GetSchoolsAttackCost(int school, int targetSchool);
+
+// How many outside affairs wait for a disciple.
+int GetSchoolNewBeliefCount();
 
 }  // namespace Base

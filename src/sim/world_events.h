@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signal.h"
-#include "state/event.h"
+#include "state/world.h"
 
 namespace Signals {
 inline Signal<> WorldEventEnded;  // The shares are paid, the site is free and everybody is on the way home.
