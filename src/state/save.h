@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store.h"
 #include "design/codes.h"
 
 // The three save slots. A slot is named by its text, "0", "1" or "2".
@@ -15,6 +14,7 @@ namespace GameData {
 inline std::string SaveIndex = "0";
 
 // Writes the game into the slot SaveIndex and puts it on disk, whole or not at all. True once it is there.
+// A game that would not load again is not written, so that it cannot cost the player the last good save.
 bool Save();
 
 // Takes over the game of a slot and makes that slot the one being played. A damaged slot is refused: the

@@ -30,7 +30,7 @@ inline std::vector<int> BattleCoolDown;  // until it may wage war again
 
 inline std::array<std::vector<int>, 6> Relation;  // [a][b], kept equal both ways
 inline std::array<std::vector<int>, 6> Help;      // [a][b]: 1 once a has helped b in b's current war
-inline std::array<std::vector<int>, 9> GodBook;   // [page][school]: 1 when it knows the page
+inline std::array<std::vector<int>, 9> GodBook;   // [page][school]: 1 when known; -1 after the ascension
 
 inline std::vector<int> WorldEvent_Gain;  // damage dealt or treasures found in the running event
 
