@@ -11,11 +11,15 @@ constexpr const char* DateAndTime = "%Y-%m-%d %H:%M:%S";
 
 std::optional<Time> setTime;
 
-std::string Format(const char* form, std::tm* (*split)(const std::time_t*, std::tm*)) {
+std::string Format(const char* form, std::tm* (*split)(const std::time_t*, std::tm*), int daysAhead = 0) {
   const std::time_t now = system_clock::to_time_t(Now());
   std::tm fields{};
+  split(&now, &fields);
+  // Days are counted on the calendar, since not every local day has 24 hours.
+  fields.tm_mday += daysAhead;
+  if (daysAhead != 0) timegm(&fields);
   char text[32];
-  return {text, std::strftime(text, sizeof text, form, split(&now, &fields))};
+  return {text, std::strftime(text, sizeof text, form, &fields)};
 }
 
 }  // namespace
@@ -24,7 +28,7 @@ Time Now() { return setTime ? *setTime : system_clock::now(); }
 
 std::string UtcText() { return Format(DateAndTime, gmtime_r); }
 
-std::string LocalDate() { return Format("%Y-%m-%d", localtime_r); }
+std::string LocalDate(int daysAhead) { return Format("%Y-%m-%d", localtime_r, daysAhead); }
 
 std::optional<Time> ParseUtc(std::string_view text) {
   const std::string terminated(text);

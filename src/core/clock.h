@@ -15,8 +15,8 @@ Time Now();
 // Now in UTC, as "yyyy-MM-dd HH:mm:ss".
 std::string UtcText();
 
-// Today in the device's time zone, as "yyyy-MM-dd".
-std::string LocalDate();
+// Today, or a later day, in the device's time zone, as "yyyy-MM-dd".
+std::string LocalDate(int daysAhead = 0);
 
 // Reads a text of UtcText's form.
 std::optional<Time> ParseUtc(std::string_view text);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "design/codes.h"
 
@@ -42,6 +43,15 @@ constexpr std::array<Cell, Rows> Column(const std::array<Row, Rows>& table, Cell
   std::array<Cell, Rows> cells{};
   for (std::size_t id = 0; id < Rows; ++id) cells[id] = table[id].*member;
   return cells;
+}
+
+// The ids of a table's rows that pass a test.
+std::vector<int> RowsWhere(const auto& table, const auto& passes) {
+  std::vector<int> rows;
+  for (int row = 0; row < std::ssize(table); ++row) {
+    if (passes(table[row])) rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace GameConfig

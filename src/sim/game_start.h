@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace GameData {
 
 enum class StartResult {
@@ -23,8 +20,5 @@ bool IsGameLoaded();
 
 // Builds what is never stored, after a new game (`first`) or a load.
 void InitOther(bool first);
-
-// The key that says whether a slot holds a game: "yes", or "no" for one that is empty or deleted.
-inline std::string SlotFlagKey(std::string_view slot) { return "SaveIndex-" + std::string(slot); }
 
 }  // namespace GameData

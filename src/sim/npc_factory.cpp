@@ -20,6 +20,7 @@ using namespace GameData;
 namespace NpcManager {
 namespace {
 
+using GameConfig::RowsWhere;
 using Prefab = GameConfig::NpcPrefabRow;
 
 constexpr int MaxRowsBeforeReuse = 1000;
@@ -33,15 +34,6 @@ constexpr std::array GivenNamesBySex{std::array{466, 501}, std::array{431, 466}}
 constexpr int FirstYearOfFullEntrants = 45;
 constexpr int FirstYearOfFullUltimates = 180;
 constexpr int RivalUltimateSlot = 3;
-
-// The ids of a table's rows that pass a test.
-std::vector<int> RowsWhere(const auto& table, const auto& passes) {
-  std::vector<int> rows;
-  for (int row = 0; row < std::ssize(table); ++row) {
-    if (passes(table[row])) rows.push_back(row);
-  }
-  return rows;
-}
 
 void WriteSlots(auto& slots, int PId, const auto& values) {
   for (std::size_t slot = 0; slot < slots.size(); ++slot) slots[slot][PId] = values[slot];

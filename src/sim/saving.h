@@ -4,8 +4,8 @@
 // slot that the game came from.
 namespace GameData {
 
-// Pays every pending result, then saves; true when the game is on disk. A failure is told to the player, but
-// only once until a save succeeds again.
+// Pays every pending result, then saves; true when the game is on disk. A failure is told to the player;
+// while saves keep failing, only every five minutes.
 bool SaveNow();
 
 // The periodic save. It never cuts an animation short: it waits until no result is pending.

@@ -12,7 +12,4 @@ void CheckStudentGoOut();
 // Ends the stay and starts the walk home; also the player's recall.
 void StudentOutsideFinish(int PId);
 
-// Settles a travel as the disciple arrives home.
-void StudentOutsideBackToSchool(int PId);
-
 }  // namespace GameLogic

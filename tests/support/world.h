@@ -18,6 +18,9 @@ void StartNewGame(std::uint64_t seed = 1);
 // The same with the sect founded and its main skill at its first research level (4). The master is PId 0.
 void FoundWorld(std::uint64_t seed = 1);
 
+// Opens the game scene anew on the slot of "SaveIndex", without saving first. Throws if the slot is refused.
+void RestartGame();
+
 // An ordinary disciple of the player's sect who studies at home, in full health and with no traits. Above
 // realm 0 it has been taught the main skill up to its realm. Returns its PId.
 int AddDisciple(int level = 1);

@@ -1,0 +1,154 @@
+#include "sim/game_start.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/clock.h"
+#include "core/store.h"
+#include "design/game_config.h"
+#include "design/game_define.h"
+#include "sim/attributes.h"
+#include "sim/battle.h"
+#include "sim/dreamland.h"
+#include "sim/game_tip.h"
+#include "sim/god_book.h"
+#include "sim/items.h"
+#include "sim/npc_queries.h"
+#include "sim/outside_affairs.h"
+#include "sim/pending.h"
+#include "sim/saving.h"
+#include "sim/sect_power.h"
+#include "sim/world_clock.h"
+#include "state/game_data.h"
+
+namespace GameData {
+namespace {
+
+constexpr std::string_view HasPlayedKey = "DearPlayer";
+constexpr std::string_view AscendedKey = "Player_AllDone";
+
+// Healing pills, swords, a zither, cultivation pills, forge stones and luck charms.
+constexpr std::array<Reward, 6> StartingItems{{{41, 8}, {0, 5}, {3, 1}, {27, 8}, {42, 6}, {48, 2}}};
+
+constexpr int RestoredMasterLevel = 5;
+
+bool gameLoaded = false;
+
+bool IsSlot(std::string_view text) {
+  return text.size() == 1 && text[0] >= '0' && text[0] < '0' + GameDefine::MaxSaveIndex;
+}
+
+void InitShare() {
+  for (int day = 0; day < GameDefine::shareAwardTimes; ++day)
+    Store::SetString(Clock::LocalDate(day), "canget");
+}
+
+// The last main skill, the first and the last technique, and the last ultimate that the sect has researched.
+std::array<int, 4> RestoredMasterSkills() {
+  std::array<int, 4> skills{0, None, None, None};
+  auto& [main, technique, secondTechnique, ultimate] = skills;
+  for (int skill = 0; skill < std::ssize(Skill::StudyLevel); ++skill) {
+    if (Skill::StudyLevel[skill] < 1) continue;
+    const int type = GameConfig::Skill[skill].Type;
+    if (type == SkillType::Main) main = skill;
+    if (type == SkillType::Technique) (technique == None ? technique : secondTechnique) = skill;
+    if (type == SkillType::Ultimate) ultimate = skill;
+  }
+  return skills;
+}
+
+// Play goes on after the ascension, and it needs a master.
+void RestoreMaster(int PId) {
+  Npc::Death[PId] = 0;
+  Npc::IconId[PId] = GameDefine::HeadIconId;
+  Npc::Position[PId] = Position::Master;
+  Npc::SceneId[PId] = Schools::SceneId[PlayerSchool];
+  Npc::State[PId] = NpcState_Study;
+
+  const auto skills = RestoredMasterSkills();
+  for (int slot = 0; slot < std::ssize(skills); ++slot) {
+    Npc::Skill[slot][PId] = skills[slot];
+    if (slot > 0 && Npc::SkillLevel[slot][PId] <= 0) Npc::SkillLevel[slot][PId] = 1;
+  }
+  if (Npc::Level[PId] < RestoredMasterLevel) Npc::Level[PId] = Npc::SkillLevel[0][PId] = RestoredMasterLevel;
+  Base::SetNpcRealAttribute(PId);
+}
+
+void NewSave(const std::string& slot) {
+  SaveIndex = slot;
+  InitData();
+  InitOther(true);
+  SetSlotUsed(slot, true);
+  // Nobody is listening yet. Should this fail, the next save tries again and tells the player.
+  Save();
+}
+
+// Whatever belonged to the scene in which the last game was played.
+void ForgetLastScene() {
+  gameLoaded = false;
+  GameLogic::WorldTimePause();
+  PendingResult::DropAll();
+  GameTip::LingState = false;
+  GameLogic::GodBookEventShown = false;
+}
+
+}  // namespace
+
+StartResult StartGame() {
+  ForgetLastScene();
+  const std::string slot = Store::GetString("SaveIndex");
+  if (!IsSlot(slot)) return StartResult::InvalidSlot;
+
+  if (!Store::IsYes(HasPlayedKey)) {
+    NewSave(slot);
+    Store::SetYes(HasPlayedKey, true);
+    // From now on the stored language counts instead of the device's, so it must be the one being read.
+    Store::SetInt("Language", LanguageBase::Language);
+  } else if (IsSlotFree(slot)) {
+    NewSave(slot);
+  } else if (Load(slot)) {
+    InitOther(false);
+  } else {
+    return StartResult::Refused;
+  }
+
+  gameLoaded = true;
+  GameLogic::InitVariable();
+  GameLogic::WorldTimeContinue();
+  return StartResult::Started;
+}
+
+void LeaveGame() {
+  if (PendingResult::AnyWaiting()) SaveNow();
+  ForgetLastScene();
+}
+
+bool IsGameLoaded() { return gameLoaded; }
+
+void InitOther(bool first) {
+  Player::BattleIndex.clear();
+  if (first) {
+    InitShare();
+    for (const auto& [item, count] : StartingItems) Player::OurItemsCount[item] = count;
+  }
+
+  if (Player::AllDone == 1 && !Store::IsYes(AscendedKey)) {
+    if (const int master = Schools::HeadId[PlayerSchool]; master >= 0) RestoreMaster(master);
+    Store::SetYes(AscendedKey, true);
+  }
+
+  InitSceneNpcList();
+  GameLogic::SchoolPowerRank = Base::GetSchoolPowerRank();
+  GameLogic::RewindAffairs();
+
+  // Neither battles nor open windows are saved: a war goes on with its next melee, and picks are let go.
+  for (int school = 0; school < Schools::Count(); ++school) {
+    if (Base::GetSchoolBattleState(school) == SchoolBattleState::Fighting)
+      Schools::State[school] = WarState::Melee;
+  }
+  GameLogic::ResetBattles();
+  GameLogic::ReleaseDreamlandPicks();
+}
+
+}  // namespace GameData
