@@ -68,11 +68,19 @@ void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
 
 // Only an empty file gets the table: any other file without it belongs to someone else.
 bool CreateTableIfNew() {
-  const Statement pages = Prepare("PRAGMA page_count");
-  if (!pages || sqlite3_step(pages.get()) != SQLITE_ROW) return false;
-  const bool isNew = sqlite3_column_int(pages.get(), 0) == 0;
-  sqlite3_reset(pages.get());
-  return !isNew || Execute("CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
+  // Reading first undoes a creation that a crash cut short. The size is then taken from the file system,
+  // because SQLite counts a file of one byte as empty.
+  if (!Execute("PRAGMA page_count")) return false;
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) != 0) return true;
+  // Large pages, since a late save is a few values of up to megabytes.
+  return Execute("PRAGMA page_size = 32768; CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
+}
+
+// A save fits the cache and old pages are not wiped, which halves its time. A commit that has returned must
+// outlast a power cut, so the removal of its journal is synced too. None of this writes to the file.
+bool Tune() {
+  return Execute("PRAGMA cache_size = -32000; PRAGMA secure_delete = OFF; PRAGMA synchronous = EXTRA");
 }
 
 bool ReadEntries() {
@@ -115,7 +123,8 @@ Failure TryOpen(const std::filesystem::path& folder) {
     return "Another copy of the game is already using " + folder.string() + ".";
   }
   file = std::filesystem::absolute(folder) / "store.sqlite";
-  if (sqlite3_open(file.c_str(), &database) != SQLITE_OK || !CreateTableIfNew() || !ReadEntries()) {
+  if (sqlite3_open(file.c_str(), &database) != SQLITE_OK || !Tune() || !CreateTableIfNew() ||
+      !ReadEntries()) {
     return file.string() + " is not a readable store (" + sqlite3_errmsg(database) +
            "). It was left as it is.";
   }

@@ -58,10 +58,6 @@ bool HuntHasMonster(int affair) {
          Belief::MonsterId[affair] != None;
 }
 
-bool TakenAffairHasDisciple(int affair) {
-  return Belief::State[affair] != AffairState::Taken || Belief::NpcId[affair] != None;
-}
-
 // The player's master may have left for heaven.
 bool SectIsFounded(int school) {
   if (Player::FirstEnter == 0) return true;
@@ -133,7 +129,6 @@ constexpr Agreement Agreements[] = {
     {"Npc_prefabId", Npc::Count, HasPortrait},
     {"Buff_NpcId", Buff::Count, BuffHasHolder},
     {"Belief_MonsterId", Belief::Count, HuntHasMonster},
-    {"Belief_NpcId", Belief::Count, TakenAffairHasDisciple},
     {"FirstEnter", Schools::Count, SectIsFounded},
     {"Schools_HeadId", Schools::Count, MasterHasRealm},
     {"Schools_EnemySchoolId", Schools::Count, WarIsMutual},

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "core/store.h"
+#include "state/field.h"
+
+// All that a slot holds, by key suffix.
+inline auto SlotSnapshot(const std::string& slot) {
+  std::map<std::string, std::tuple<Store::Kind, int, float, std::string>> values;
+  for (const auto& field : GameData::Fields()) {
+    const std::string key = "save" + slot + field->Key;
+    values[field->Key] = {Store::KindOf(key), Store::GetInt(key), Store::GetFloat(key),
+                          Store::GetString(key)};
+  }
+  return values;
+}
+
+// The same of the running game, by way of a slot that no player has.
+inline auto StateSnapshot() {
+  for (const auto& field : GameData::Fields()) field->Write("saveX" + field->Key);
+  return SlotSnapshot("X");
+}
