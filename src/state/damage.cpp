@@ -15,10 +15,13 @@ int TopLevel(int skill) { return static_cast<int>(GameConfig::Skill[skill].Attri
 
 NpcPrefabType KindOf(int PId) { return GameConfig::NpcPrefab[Npc::PrefabId[PId]].Type; }
 
-bool LevelIsARealm(int PId) {
-  return Npc::Level[PId] < std::ssize(GameConfig::Level) || KindOf(PId) == NpcPrefabType_Boss ||
-         KindOf(PId) == NpcPrefabType_KunBoss;
+bool IsGreatBeast(int PId) {
+  return KindOf(PId) == NpcPrefabType_Boss || KindOf(PId) == NpcPrefabType_KunBoss;
 }
+
+bool HasRealm(int PId) { return Npc::Level[PId] < std::ssize(GameConfig::Level); }
+
+bool LevelIsARealm(int PId) { return HasRealm(PId) || IsGreatBeast(PId); }
 
 bool SkillLevelsExist(int PId) {
   for (std::size_t slot = 0; slot < Npc::Skill.size(); ++slot) {
@@ -47,8 +50,13 @@ bool HasPortrait(int PId) {
 }
 
 // The beasts alone have levels beyond the realms, and a sect adds up its members' realms.
-bool BeastHasNoSect(int PId) {
-  return Npc::School[PId] == None || Npc::Level[PId] < std::ssize(GameConfig::Level);
+bool BeastHasNoSect(int PId) { return Npc::School[PId] == None || HasRealm(PId); }
+
+// A master who was brought back after the ascension may have been left without one.
+bool PersonHasSect(int PId) {
+  if (Npc::School[PId] != None || Npc::Death[PId] == 1) return true;
+  return IsGreatBeast(PId) || KindOf(PId) == NpcPrefabType_Monster ||
+         (Player::AllDone == 1 && PId == Schools::HeadId[PlayerSchool]);
 }
 
 bool BuffHasHolder(int buff) { return Buff::Discard[buff] == 1 || Buff::NpcId[buff] != None; }
@@ -67,7 +75,7 @@ bool SectIsFounded(int school) {
 
 bool MasterHasRealm(int school) {
   const int master = Schools::HeadId[school];
-  return master == None || Npc::Level[master] < std::ssize(GameConfig::Level);
+  return master == None || HasRealm(master);
 }
 
 bool WarIsMutual(int school) {
@@ -122,6 +130,7 @@ struct Agreement {
 constexpr Agreement Agreements[] = {
     {"Npc_Level", Npc::Count, LevelIsARealm},
     {"Npc_School", Npc::Count, BeastHasNoSect},
+    {"Npc_School", Npc::Count, PersonHasSect},
     {"Npc_Skill01Level", Npc::Count, SkillLevelsExist},
     {"Npc_Fabao01", Npc::Count, HoldsOnlyArtefacts},
     {"Npc_Department", Npc::Count, PostHasDepartment},

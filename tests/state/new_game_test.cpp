@@ -56,6 +56,7 @@ TEST(Rows, AReusedNpcRowIsAsBlankAsANewOne) {
   FillState(20, 0);
   const int added = Npc::AppendRow();
   Npc::IconId[added] = 20;
+  Npc::School[added] = PlayerSchool;
   EXPECT_EQ(added, 20);
   EXPECT_EQ(FindDamage(), std::nullopt);
 

@@ -228,6 +228,7 @@ TEST_F(SaveTest, WhatWouldLeadARuleOutOfItsTablesIsRefused) {
       {"WorldTime", 1, 61},
       {"Npc_Level", 7, 13},
       {"Npc_School", 6, 0},
+      {"Npc_School", 1, -1},
       {"Npc_Skill02Level", 7, 6},
       {"Npc_Fabao01", 7, 42},
       {"Npc_Department", 7, 50},
