@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "design/game_config.h"
 #include "design/game_define.h"
+#include "sim/year_steps.h"
 #include "state/world.h"
 #include "text/text.h"
 
@@ -36,13 +37,8 @@ std::string GetCountdown(float t) {
 
 int GetWorldPastTime() { return World::Year() - GameDefine::worldStartTime[0]; }
 
-int GetStepPassed(std::span<const int> conditions, int year) {
-  const auto passed = std::ranges::lower_bound(conditions, year) - conditions.begin();
-  return std::max(static_cast<int>(passed) - 1, 0);
-}
-
 int GetOtherSchoolSkillGrade() {
-  return GetStepPassed(GameConfig::SchoolSkillLevelCondition, GetWorldPastTime());
+  return StepOfYear(GameConfig::SchoolSkillLevelCondition, GetWorldPastTime() - 1);
 }
 
 std::string GetEventRecord(RecordType eventType, int count) {

@@ -17,9 +17,6 @@ std::string GetCountdown(float t);
 // Whole years since the world began.
 int GetWorldPastTime();
 
-// The last of the ascending conditions that lies strictly below `year`; 0 when none does.
-int GetStepPassed(std::span<const int> conditions, int year);
-
 // How far the rivals' skills have come: a row of GameConfig::SchoolSkillLevel.
 int GetOtherSchoolSkillGrade();
 
