@@ -137,11 +137,10 @@ void BeliefFinish(int beliefId, bool finish) {
 
 void CheckTakenAffair(int beliefId) {
   const int PId = Belief::NpcId[beliefId];
-  if (RunsOut(Belief::LeftTime[beliefId])) {
-    BeliefFinish(beliefId, Belief::Type[beliefId] == AffairType::Errand);
-  } else if (PId == None || (Npc::State[PId] != NpcState_Belief && Npc::State[PId] != NpcState_Fight)) {
-    BeliefFinish(beliefId, false);
-  }
+  const bool timeIsUp = RunsOut(Belief::LeftTime[beliefId]);
+  const bool atWork =
+      PId != None && (Npc::State[PId] == NpcState_Belief || Npc::State[PId] == NpcState_Fight);
+  if (timeIsUp || !atWork) BeliefFinish(beliefId, atWork && Belief::Type[beliefId] == AffairType::Errand);
 }
 
 }  // namespace

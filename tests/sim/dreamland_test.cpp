@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "design/game_config.h"
+#include "sim/dreamland.h"
+#include "sim/npc_progress.h"
+#include "state/game_data.h"
+#include "support/world.h"
+
+using namespace GameData;
+using namespace GameLogic;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(Dreamland, RunsItsTimeThroughAnOpeningDateAndRewardsThoseInside) {
+  FoundWorld();
+  Skill::StudyLevel[HomeSkill] = 6;
+  const std::array chosen{AddDisciple(4), AddDisciple(0)};
+  SchoolDreamlandStart(chosen);
+  EXPECT_FALSE(IsInDreamland(chosen[0])) << "it is not open yet";
+
+  SchoolDreamlandReady();
+  SchoolDreamlandStart(chosen);
+  const TipLog log;
+  SchoolDreamlandReady();
+  for (int tick = 0; tick < 59; ++tick) CheckSchoolDreamland();
+  EXPECT_TRUE(IsInDreamland(chosen[0]));
+  CheckSchoolDreamland();
+
+  const int gain = GameConfig::Level[4].Condition / 10;
+  EXPECT_EQ(Event::SchoolDreamland_State, DreamlandState::Closed);
+  EXPECT_EQ(Npc::SkillProgress[0][chosen[0]], gain);
+  EXPECT_TRUE(log.Has(Text(Msg::DreamlandProgress, Npc::Name[chosen[0]], gain)));
+  EXPECT_EQ(Npc::State[chosen[1]], NpcState_Study);
+  EXPECT_FALSE(log.Has(Npc::Name[chosen[1]])) << "an empty slot gains nothing";
+}
+
+TEST(Dreamland, EmptiesTheSlotsOfTheRecalledTheDeadAndTheTwiceChosen) {
+  FoundWorld();
+  const int chosen = AddDisciple(4);
+  const int recalled = AddDisciple(4);
+  const int dismissed = AddDisciple(4);
+  Npc::State[chosen] = Npc::State[dismissed] = NpcState_SchoolDreamland;
+  NpcManager::NpcDie(dismissed);
+  std::array slots{recalled, chosen, None, dismissed, chosen};
+  CheckDreamlandSlots(slots);
+  EXPECT_THAT(slots, ElementsAre(None, chosen, None, None, None));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/scheduler.h"
+#include "core/store.h"
+#include "sim/game_start.h"
+#include "sim/pending.h"
+#include "sim/saving.h"
+#include "state/game_data.h"
+#include "support/world.h"
+
+using namespace GameData;
+using namespace GameLogic;
+using testing::ElementsAre;
+
+namespace {
+
+class Saving : public testing::Test {
+ protected:
+  Saving() { StartNewGame(); }
+
+  void BuyGem() {
+    forging_.Schedule(2, [] { ++Player::Gem; });
+  }
+
+  static int SavedGems() { return Store::GetInt("save0Gem"); }
+
+  // The state layer refuses to write a game that it could not load again.
+  static void BreakSaving() { Herb::HerbLevel = 99; }
+  static void MendSaving() { Herb::HerbLevel = 0; }
+
+  PendingResult forging_;
+  TipLog log_;
+};
+
+TEST_F(Saving, AnOrdinarySavePaysAPendingResultFirstAndOnlyOnce) {
+  const PendingResult brewing;
+  BuyGem();
+  EXPECT_TRUE(forging_.IsWaiting());
+  EXPECT_FALSE(brewing.IsWaiting());
+
+  OnApplicationPause(true);
+  EXPECT_EQ(SavedGems(), 1);
+  EXPECT_EQ(Store::GetString("LeaveGame_Time"), "2030-01-01 12:00:00");
+  EXPECT_FALSE(PendingResult::AnyWaiting());
+  RunSeconds(3);
+  EXPECT_EQ(Player::Gem, 1);
+}
+
+TEST_F(Saving, TheAutoSaveWaitsForAPendingResult) {
+  Player::Gem = 10;
+  BuyGem();
+  AutoSave();
+  RunSeconds(1.75f);
+  EXPECT_EQ(Player::Gem, 10);
+  EXPECT_EQ(SavedGems(), 0);
+  RunSeconds(0.5f);
+  EXPECT_EQ(SavedGems(), 11);
+}
+
+TEST_F(Saving, AResultMayItselfSave) {
+  for (int pack = 0; pack < 2; ++pack) {
+    forging_.Schedule(0.1f, [] {
+      Player::Gem += 600;
+      SaveNow();
+    });
+  }
+  RunSeconds(1);
+  EXPECT_EQ(SavedGems(), 1200);
+  EXPECT_EQ(Player::Gem, 1200);
+}
+
+TEST_F(Saving, AResultNeverOutlivesItsWindowOrItsGame) {
+  PendingResult().Schedule(1, [] { ++Player::Gem; });
+  EXPECT_FALSE(PendingResult::AnyWaiting());
+  BuyGem();
+  ASSERT_EQ(StartGame(), StartResult::Started);
+  RunSeconds(3);
+  EXPECT_EQ(Player::Gem, 0);
+}
+
+TEST_F(Saving, LeavingPaysWhatIsOwedAndThenNothingIsSaved) {
+  BuyGem();
+  LeaveGame();
+  EXPECT_EQ(SavedGems(), 1);
+
+  Player::Gem = 5;
+  EXPECT_FALSE(SaveNow());
+  SaveGame();
+  EXPECT_EQ(SavedGems(), 1);
+  EXPECT_TRUE(log_.lines.empty() && log_.tips.empty());
+}
+
+TEST_F(Saving, AGameGoesOnlyToItsOwnSlotAndResumingWritesNothing) {
+  Player::Gem = 5;
+  Store::SetString("SaveIndex", "1");
+  OnApplicationPause(false);
+  EXPECT_EQ(SavedGems(), 0);
+  SaveNow();
+  EXPECT_EQ(SavedGems(), 5);
+  EXPECT_FALSE(Store::HasKey("save1Gem"));
+}
+
+TEST_F(Saving, TheSaveButtonAlwaysTellsTheTruth) {
+  BreakSaving();
+  SaveGame();
+  SaveGame();
+  MendSaving();
+  SaveGame();
+  EXPECT_THAT(log_.lines, ElementsAre(Text(Notice::SaveFailed), Text(Notice::SaveFailed), Text(Msg::Saved)));
+}
+
+TEST_F(Saving, RepeatedFailuresAreToldWithoutFlooding) {
+  BreakSaving();
+  for (int save = 0; save < 31; ++save) {
+    AutoSave();
+    Scheduler::Advance(10);
+  }
+  EXPECT_EQ(log_.Count(Text(Notice::SaveFailed)), 2);
+
+  MendSaving();
+  EXPECT_TRUE(SaveNow());
+  BreakSaving();
+  EXPECT_FALSE(SaveNow());
+  EXPECT_EQ(log_.Count(Text(Notice::SaveFailed)), 3);
+}
+
+}  // namespace
