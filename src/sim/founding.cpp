@@ -83,6 +83,7 @@ void InitSchool() {
     if (Schools::HeadId[school] < 0) CreateSchool(school, CreateMaster(school));
   }
   Camp::InitSchoolGodBook();
+  SchoolPowerRank = Base::GetSchoolPowerRank();
 }
 
 void CreateSchool(int index, int headId) {
@@ -102,7 +103,7 @@ void UpdatePower() {
     if (Npc::School[PId] != PlayerSchool || Npc::Death[PId]) continue;
     power += GameConfig::Level[Npc::Level[PId]].Power;
     const int artefact = Npc::Fabao[0][PId];
-    if (artefact != None && PId != Schools::HeadId[PlayerSchool]) power += Base::GetFabaoPower(artefact);
+    if (artefact != None && Npc::Position[PId] != Position::Master) power += Base::GetFabaoPower(artefact);
   }
   Schools::Power[PlayerSchool] = power;
   SchoolPowerRank = Base::GetSchoolPowerRank();

@@ -12,7 +12,6 @@
 #include "support/world.h"
 
 using namespace GameData;
-using namespace GameLogic;
 using testing::ElementsAre;
 
 namespace {

@@ -128,7 +128,7 @@ TEST_F(SectAffairs, HerbsGrowOnlyWhileTheUpkeepIsPaid) {
   Management::StudyFinishState[GameDefine::PolicyId_UnlockHerb] = 1;
   Player::Money = 149;
   Herb::HerbLeftTime = 3;
-  Ticks(5);
+  for (int tick = 0; tick < 5; ++tick) CheckHerbField();
   EXPECT_EQ(Player::Money, 49);
   EXPECT_EQ(Herb::HerbLeftTime, 1);
 

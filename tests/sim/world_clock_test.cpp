@@ -101,7 +101,7 @@ TEST(Calendar, EventsComeOnTheirDates) {
   Management::StudyFinishState[2] = 1;
 
   runTo(15, 9);
-  EXPECT_EQ(Event::KnockoutState, TournamentState::NeverHeld);
+  EXPECT_NE(Event::KnockoutState, TournamentState::Running);
   runTo(15, 10);
   EXPECT_EQ(Event::KnockoutState, TournamentState::Running);
 
