@@ -1,0 +1,108 @@
+import QtQuick
+import Quinmora
+
+// The frame of a window: a hanging scroll with a title plaque and "btn_close". Its children lie on the paper,
+// which is 76 narrower and 124 lower than the scroll.
+Item {
+    id: scroll
+
+    default property alias content: paper.data
+    property alias title: caption.text
+    property alias titleName: caption.objectName  // for a title that the game fills in
+    property alias closable: close.visible
+
+    anchors.centerIn: parent
+    anchors.verticalCenterOffset: 10
+    width: 696
+    height: 1160
+
+    component Roller: Item {
+        x: -8; width: parent.width + 16; height: 30
+
+        Rectangle {
+            anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
+            radius: 9
+            border { width: 2; color: Theme.ink }
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#EDD595" }
+                GradientStop { position: 1; color: "#96722C" }
+            }
+        }
+        Rectangle {
+            anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+            radius: 5
+            border { width: 2; color: Theme.ink }
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#6D4830" }
+                GradientStop { position: 0.3; color: "#8F6242" }
+                GradientStop { position: 1; color: "#3C2517" }
+            }
+        }
+    }
+
+    component Corner: Picture {
+        x: mirrored ? parent.width - width - 5 : 5
+        y: upsideDown ? parent.height - height - 5 : 5
+        width: 32; height: 32
+        sprite: "art/ui/kit/corner"
+    }
+
+    Rectangle {
+        id: silk
+        anchors { fill: parent; margins: 12; topMargin: 24 }
+        color: "#7FA594"
+        border { width: 2; color: Theme.ink }
+
+        Rectangle {
+            anchors { fill: parent; margins: 11; topMargin: 28; bottomMargin: 24 }
+            color: Theme.paper
+            border { width: 1; color: Theme.bronze }
+
+            Picture {
+                anchors.bottom: parent.bottom
+                width: parent.width; height: Math.min(200, parent.height)
+                sprite: "art/ui/kit/wash"
+                fillMode: Picture.Stretch
+            }
+            Corner {}
+            Corner { mirrored: true }
+            Corner { upsideDown: true }
+            Corner { mirrored: true; upsideDown: true }
+        }
+    }
+    Roller { y: 12 }
+    Roller { y: scroll.height - 28 }
+
+    Item {
+        id: paper
+        anchors { fill: parent; margins: 38; topMargin: 78; bottomMargin: 46 }
+    }
+
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -12; width: 420; height: 84
+        sprite: "art/ui/kit/plaque"
+        visible: caption.text !== ""
+
+        Label {
+            id: caption
+            anchors.centerIn: parent
+            width: 280
+            centred: true
+            size: Theme.titleText
+            color: Theme.paleGold
+        }
+    }
+    Tappable {
+        id: close
+        objectName: "btn_close"
+        x: scroll.width - width - 14; y: -10
+        width: 80; height: 80
+
+        Picture {
+            anchors.centerIn: parent
+            width: 72; height: 72
+            sprite: "art/ui/kit/close"
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Quinmora
+import "../kit"
+
+Modal {
+    objectName: "ui_record"
+
+    Scroll {
+        objectName: "img_back"
+        height: 1000
+        title: Notice.Chronicle
+
+        ScrollList {
+            id: list
+            anchors { fill: parent; topMargin: Theme.gap }
+            spacing: 0
+
+            Template {
+                Item {
+                    width: list.cellWidth
+                    height: line.height + 20
+
+                    Paragraph { id: line; objectName: "record"; y: 10; width: parent.width; size: 24 }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+                }
+            }
+        }
+    }
+}

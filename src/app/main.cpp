@@ -1,0 +1,119 @@
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <random>
+
+#include "app/scenes.h"
+#include "core/random.h"
+#include "core/store.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/qt/resources.h"
+#include "engine/stage.h"
+
+namespace {
+
+constexpr int FrameMilliseconds = 16;
+
+volatile std::sig_atomic_t askedToEnd = 0;
+
+[[noreturn]] void Fail(const std::string& sentence) {
+  std::fprintf(stderr, "quinmora: %s\n", sentence.c_str());
+  std::_Exit(EXIT_FAILURE);
+}
+
+// Read before there is a window, so that --help works without a display. Ends the program if it must.
+std::filesystem::path ReadOptions(int argc, char** argv) {
+  const QCoreApplication application(argc, argv);
+  QCommandLineParser options;
+  options.setApplicationDescription("Lead a sect of immortal cultivators to ascension.");
+  options.addHelpOption();
+  options.addVersionOption();
+  options.addOption({"data-dir", "Keep saves and settings in DIR.", "DIR",
+                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+  options.process(application);
+  if (!options.positionalArguments().isEmpty()) {
+    Fail("Unknown argument '" + options.positionalArguments().first().toStdString() + "'.");
+  }
+  return options.value("data-dir").toStdString();
+}
+
+// Qt aborts when it finds no display; the player is owed a sentence instead.
+void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type == QtFatalMsg) Fail("There is no display to play on; `make tour` shows the screens without one.");
+}
+
+QSize WindowSizeFor(const QScreen& screen) {
+  const int height = std::min(Stage::CanvasHeight, screen.availableGeometry().height() * 9 / 10);
+  return {height * Stage::CanvasWidth / Stage::CanvasHeight, height};
+}
+
+int Play(const QGuiApplication& application) {
+  Stage stage(GameScenes(), WindowSizeFor(*application.primaryScreen()));
+  QQuickWindow& window = stage.Window();
+  window.setTitle("Quinmora");
+  window.setIcon(QIcon(Resources::File("art/app_icon.svg")));
+  window.setMinimumSize({Stage::CanvasWidth / 4, Stage::CanvasHeight / 4});
+  window.show();
+  QObject::connect(&window, &QWindow::windowStateChanged, [&](Qt::WindowState state) {
+    if (state == Qt::WindowMinimized) stage.Pause();
+  });
+  // Finding the sound device takes a moment, which the first picture should not wait for.
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &window, &Audio::TurnOn,
+                   static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+
+  const Listener listener;
+  Signals::QuitRequested.Connect(listener, [] { askedToEnd = 1; });
+
+  QElapsedTimer sinceLastFrame;
+  sinceLastFrame.start();
+  QTimer frames;
+  frames.setTimerType(Qt::PreciseTimer);
+  frames.callOnTimeout([&] {
+    if (askedToEnd) return QCoreApplication::exit();
+    const float frameTime = static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f;
+    sinceLastFrame.start();
+    const SceneRecipe* before = &stage.Playing();
+    stage.Frame(frameTime);
+    // The time spent loading a scene is not time spent in it.
+    if (&stage.Playing() != before) sinceLastFrame.start();
+  });
+  frames.start(FrameMilliseconds);
+
+  const int status = application.exec();
+  stage.Pause();
+  Audio::TurnOff();
+  if (const Store::Failure failure = Store::Commit()) Fail(*failure);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName("quinmora");
+  QCoreApplication::setApplicationVersion(QUINMORA_VERSION);
+  Device::SetDataFolder(ReadOptions(argc, argv));
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
+
+  qputenv("QSG_RENDER_LOOP", "basic");  // The game has one thread, and Picture relies on it.
+  const QtMessageHandler usualHandler = qInstallMessageHandler(ExplainMissingDisplay);
+  const QGuiApplication application(argc, argv);
+  qInstallMessageHandler(usualHandler);
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create()) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+
+  if (const Store::Failure failure = Store::Open(Device::DataFolder())) Fail(*failure);
+  Random::Seed(std::random_device()());
+  const int status = Play(application);
+  Store::Close();
+  return status;
+}

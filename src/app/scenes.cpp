@@ -1,0 +1,52 @@
+#include "app/scenes.h"
+
+#include "engine/assets.h"
+#include "sim/game_start.h"
+#include "ui/common/guide_tip.h"
+#include "ui/frame/boot.h"
+#include "ui/frame/game_loop.h"
+#include "ui/messages/gain_popups.h"
+#include "ui/messages/message_lines.h"
+#include "ui/messages/record_window.h"
+#include "ui/messages/reward_window.h"
+#include "ui/messages/tips.h"
+#include "ui/shop/shop_window.h"
+
+namespace {
+
+void ChooseLanguage() { Assets::UseFont("font/benmo"); }
+
+void AddBootComponents() { Scene::Add<Loading>(); }
+
+void AddTitleComponents() {}
+
+void AddGameComponents() {
+  if (GameData::StartGame() != GameData::StartResult::Started) return Scene::Load("menu");
+
+  Scene::Add<SystemMsg, SystemTip, UI_Ani, UI_Reward, UI_Record, GuideTip, UI_RandomShop>();
+
+  // Frame.
+  Scene::Add<GameLoop>();
+
+  // World.
+
+  // Disciples.
+
+  // Items.
+
+  // Halls.
+
+  // Crafts.
+
+  // Events.
+
+  // Offers.
+}
+
+}  // namespace
+
+std::vector<SceneRecipe> GameScenes() {
+  return {{"loading", "Loading.qml", ChooseLanguage, AddBootComponents},
+          {"menu", "Menu.qml", ChooseLanguage, AddTitleComponents},
+          {"game", "Game.qml", ChooseLanguage, AddGameComponents}};
+}

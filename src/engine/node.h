@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/game_define.h"
+
+class QQuickItem;
+
+// The id tag of a row or button: what it stands for.
+struct OptionData {
+  static constexpr int TemplateRow = -99;
+
+  int ID = 0;
+  int ID2 = 0;
+};
+
+struct Point {
+  float x = 0;
+  float y = 0;
+};
+
+// A handle to a scene object, cheap to copy, that knows when its object is gone.
+//
+// Asking an object for what it does not have (a child, a text, a click) is a fault of the scene and is
+// logged with the object's path. Whatever is then asked of the empty handle does nothing.
+class Node {
+ public:
+  Node() = default;
+  explicit Node(QQuickItem* item);
+
+  explicit operator bool() const { return Item() != nullptr; }
+  bool operator==(const Node& other) const { return Item() == other.Item(); }
+  QQuickItem* Item() const;
+
+  // The tree. Only named objects count: layouts and other unnamed wrappers are looked through.
+  Node Find(std::string_view path) const;
+  Node operator[](std::string_view path) const { return Find(path); }
+  Node TryFind(std::string_view path) const;
+  Node FindNearest(std::string_view name) const;  // at whatever depth; empty when there is none
+  Node Parent() const;
+  std::vector<Node> Children() const;
+  std::string Name() const;
+  void SetName(std::string_view name) const;
+  std::string Path() const;
+
+  // A new object made from this template, as the last child of the template's parent or of `parent`.
+  Node Copy() const;
+  Node CopyUnder(const Node& parent) const;
+  void Destroy() const;
+
+  void Show(bool shown = true) const;
+  void Hide() const { Show(false); }
+  bool IsShown() const;  // it, and everything above it
+
+  OptionData Tag() const;
+  void SetTag(int id, int id2 = 0) const;
+
+  std::string Text() const;  // of a label or an input
+  void SetText(std::string_view text) const;
+  void SetNumber(long long number) const { SetText(std::to_string(number)); }
+  void SetColour(const GameDefine::Colour& colour) const;
+  void SetSprite(std::string_view resourcePath) const;
+  void SetValue(float fraction) const;  // of a bar; kept within 0 and 1
+  void SetOn(bool on) const;            // of a toggle; its handler is not called
+  bool IsOn() const;
+  void SetAlpha(float alpha) const;
+  void SetMirrored(bool horizontally, bool vertically = false) const;  // of a picture or portrait
+  Point Position() const;                                              // in canvas pixels, y downwards
+  void SetPosition(Point position) const;
+
+  // The animator: flags and numbers are the object's properties, triggers its signals.
+  bool Has(const char* property) const;
+  bool Flag(const char* property) const;
+  float Number(const char* property) const;
+  void SetFlag(const char* property, bool value) const;
+  void SetNumber(const char* property, float value) const;
+  void Trigger(const char* signal) const;
+
+  // Handlers stay for the life of the object, so each is bound once.
+  using Handler = std::function<void()>;
+  void On(const char* signal, Handler handler) const;
+  void OnClick(Handler handler) const { On("tapped", std::move(handler)); }
+  void OnPointerDown(Handler handler) const { On("pointerDown", std::move(handler)); }
+  void OnPointerUp(Handler handler) const { On("pointerUp", std::move(handler)); }
+  void OnToggle(std::function<void(bool on)> handler) const;
+  void OnShown(std::function<void(bool shown)> handler) const;
+  bool Handles(const char* signal) const;
+
+ private:
+  struct Handle;
+  std::shared_ptr<const Handle> handle_;
+};

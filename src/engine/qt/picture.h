@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QQuickItem>
+
+// Shows the drawing at a resource path, rendered for the pixels that it covers when it is first seen.
+// To animate one, change its `scale`: a change of its size renders it anew.
+class Picture : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QString sprite MEMBER sprite_ NOTIFY changed)
+  Q_PROPERTY(FillMode fillMode MEMBER fillMode_ NOTIFY changed)
+  Q_PROPERTY(bool mirrored MEMBER mirrored_ NOTIFY changed)
+  Q_PROPERTY(bool upsideDown MEMBER upsideDown_ NOTIFY changed)
+  // Rendered pixels for each pixel shown: less for a vast soft painting, more for one that is zoomed into.
+  Q_PROPERTY(qreal detail MEMBER detail_ NOTIFY changed)
+
+ public:
+  enum FillMode { Fit, Cover, Stretch };
+  Q_ENUM(FillMode)
+
+  explicit Picture(QQuickItem* parent = nullptr);
+
+  // Screen pixels for each canvas pixel; the pictures below `canvas` follow it.
+  static void SetScreenDensity(QQuickItem* canvas, qreal density);
+  static void ForgetTextures();
+
+ signals:
+  void changed();
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+ private:
+  QString sprite_;
+  FillMode fillMode_ = Fit;
+  bool mirrored_ = false;
+  bool upsideDown_ = false;
+  qreal detail_ = 1;
+};

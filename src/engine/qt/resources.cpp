@@ -1,0 +1,40 @@
+#include "engine/qt/resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSvgRenderer>
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/qt/strings.h"
+
+namespace Resources {
+namespace {
+
+std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> drawings;
+
+}  // namespace
+
+QString File(std::string_view path) {
+  static const QDir root(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quinmora"));
+  return root.filePath(ToQt(path));
+}
+
+QSvgRenderer* Drawing(const QString& path) {
+  const auto [entry, isNew] = drawings.try_emplace(path);
+  if (isNew) {
+    const QString file = File(path.toStdString() + ".svg");
+    auto drawing = std::make_unique<QSvgRenderer>();
+    if (QFile::exists(file) && drawing->load(file)) {
+      entry->second = std::move(drawing);
+    } else {
+      qInfo("The picture \"%s\" is missing.", qUtf8Printable(path));
+    }
+  }
+  return entry->second.get();
+}
+
+void Release(const QString& path) { drawings.erase(path); }
+
+}  // namespace Resources

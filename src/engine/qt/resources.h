@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+class QSvgRenderer;
+
+// The game's files lie in ../share/quinmora beside the program, in the build folder as when installed.
+namespace Resources {
+
+QString File(std::string_view path);
+
+// The drawing at a resource path such as "art/ui/money/gem". One that is missing is logged once and null.
+QSvgRenderer* Drawing(const QString& path);
+
+// Frees a drawing that is too large to keep for a rare second use.
+void Release(const QString& path);
+
+}  // namespace Resources

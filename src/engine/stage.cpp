@@ -1,0 +1,119 @@
+#include "engine/stage.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+#include <algorithm>
+
+#include "core/scheduler.h"
+#include "core/store.h"
+#include "engine/audio.h"
+#include "engine/qt/picture.h"
+#include "engine/qt/relay.h"
+#include "engine/qt/resources.h"
+
+namespace {
+
+// A disk that is full stays full for a while: trying every frame would only make the game stutter.
+constexpr double CommitRetryDelay = 10;
+
+Stage* current = nullptr;
+
+}  // namespace
+
+Stage::Stage(std::vector<SceneRecipe> scenes, QSize size)
+    : canvas_(new QQuickItem(window_.contentItem())), scenes_(std::move(scenes)) {
+  current = this;
+  window_.contentItem()->setObjectName({});
+  window_.setColor(QColor(0x23, 0x28, 0x2B));
+  window_.resize(size);
+  canvas_->setTransformOrigin(QQuickItem::TopLeft);
+  canvas_->setClip(true);
+  QObject::connect(&window_, &QWindow::widthChanged, canvas_, [this] { FitCanvas(); });
+  QObject::connect(&window_, &QWindow::heightChanged, canvas_, [this] { FitCanvas(); });
+  QObject::connect(&window_, &QWindow::screenChanged, canvas_, [this] { FitCanvas(); });
+  QObject::connect(&window_, &QQuickWindow::sceneGraphInvalidated, &Picture::ForgetTextures);
+  FitCanvas();
+  Open(0);
+}
+
+Stage::~Stage() {
+  Close();
+  Picture::ForgetTextures();
+  current = nullptr;
+}
+
+Stage& Stage::Current() { return *current; }
+
+void Stage::Frame(float frameTime) {
+  Scheduler::Advance(frameTime);
+  for (const auto& [type, component] : components_) component->Update(frameTime);
+  for (const auto& [type, component] : components_) component->LateUpdate();
+  if (window_.isExposed()) bridge_.KeepBeat(Scheduler::Now());
+  // A scene may send the player on as it starts, as a damaged slot does.
+  while (next_) Open(*std::exchange(next_, std::nullopt));
+  if (Scheduler::Now() >= nextCommit_) Commit();
+}
+
+void Stage::Pause() {
+  for (const auto& [type, component] : components_) component->OnApplicationPause();
+  Commit();
+}
+
+void Stage::AddComponent(std::type_index type, std::unique_ptr<Component> component) {
+  components_.emplace_back(type, std::move(component));
+}
+
+Component* Stage::FindComponent(std::type_index type) const {
+  const auto found = std::ranges::find(components_, type, [](const auto& entry) { return entry.first; });
+  return found == components_.end() ? nullptr : found->second.get();
+}
+
+void Stage::Open(int place) {
+  Close();
+  playing_ = place;
+  const SceneRecipe& recipe = Playing();
+  if (recipe.Prepare) recipe.Prepare();
+  bridge_.TakeTexts();
+
+  QQmlComponent layout(&qml_, QUrl::fromLocalFile(Resources::File("scenes/" + recipe.Layout)));
+  root_.reset(qobject_cast<QQuickItem*>(
+      layout.createWithInitialProperties({{"parent", QVariant::fromValue(canvas_)}})));
+  if (!root_) qFatal("The scene \"%s\" cannot be loaded: %s", recipe.Name.c_str(), qUtf8Printable(layout.errorString()));
+
+  recipe.AddComponents();
+  for (const auto& [type, component] : components_) component->Start();
+}
+
+void Stage::Close() {
+  if (root_) {
+    // Objects that go away emit signals, which must not reach components that are gone already.
+    qDeleteAll(root_->findChildren<Relay*>());
+  }
+  while (!components_.empty()) components_.pop_back();
+  Scheduler::Clear();
+  Audio::StopLoops();
+  root_.reset();
+  qml_.collectGarbage();
+}
+
+// The canvas keeps its width; a screen taller than 16:9 gets more of it, up to the height of the paintings.
+void Stage::FitCanvas() {
+  const QSizeF size = window_.size();
+  const qreal scale = std::min(size.width() / CanvasWidth, size.height() / CanvasHeight);
+  if (scale <= 0) return;
+  canvas_->setScale(scale);
+  canvas_->setSize({CanvasWidth, std::min<qreal>(qRound(size.height() / scale), TallestCanvas)});
+  canvas_->setX(qRound((size.width() - canvas_->width() * scale) / 2));
+  canvas_->setY(qRound((size.height() - canvas_->height() * scale) / 2));
+  bridge_.SetCanvas(canvas_);
+  Picture::SetScreenDensity(canvas_, scale * window_.devicePixelRatio());
+}
+
+void Stage::Commit() {
+  const Store::Failure failure = Store::Commit();
+  if (!failure) return;
+  nextCommit_ = Scheduler::Now() + CommitRetryDelay;
+  qInfo("%s", failure->c_str());
+  Signals::CommitFailed();
+}

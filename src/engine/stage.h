@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <optional>
+#include <vector>
+
+#include "engine/qt/qml_bridge.h"
+#include "engine/scene.h"
+
+// The window, and the scene that plays in it. There is one at a time; whoever owns it supplies the frames.
+class Stage {
+ public:
+  static constexpr int CanvasWidth = 720;
+  static constexpr int CanvasHeight = 1280;
+  static constexpr int TallestCanvas = 1600;
+
+  // Opens the first scene in a window that is not shown yet.
+  Stage(std::vector<SceneRecipe> scenes, QSize size);
+  ~Stage();
+
+  static Stage& Current();
+
+  QQuickWindow& Window() { return window_; }
+  QmlBridge& Bridge() { return bridge_; }
+  Node Root() const { return Node(root_.get()); }
+
+  // Delayed calls, the components' updates, a scene change if one was asked for, and the store's commit.
+  void Frame(float frameTime);
+  void Pause();
+
+  const std::vector<SceneRecipe>& Scenes() const { return scenes_; }
+  const SceneRecipe& Playing() const { return scenes_[playing_]; }
+  void LoadNext(int place) { next_ = place; }
+  void AddComponent(std::type_index type, std::unique_ptr<Component> component);
+  Component* FindComponent(std::type_index type) const;
+
+ private:
+  void Open(int place);
+  void Close();
+  void FitCanvas();
+  void Commit();
+
+  QmlBridge bridge_;
+  QQmlEngine qml_;
+  QQuickWindow window_;
+  QQuickItem* canvas_;
+  std::vector<SceneRecipe> scenes_;
+  int playing_ = 0;
+  std::optional<int> next_;
+  std::unique_ptr<QQuickItem> root_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Component>>> components_;
+  double nextCommit_ = 0;
+};

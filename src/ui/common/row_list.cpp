@@ -1,0 +1,31 @@
+#include "ui/common/row_list.h"
+
+RowList::RowList(const Node& grid, std::function<void(const Node&)> bind, std::string_view templateName)
+    : grid_(grid), template_(grid[templateName]), bind_(std::move(bind)) {}
+
+Node RowList::WithId(int id) const {
+  for (const Node& row : Rows()) {
+    if (row.Tag().ID == id) return row;
+  }
+  return {};
+}
+
+Node RowList::Take(int place, int id) {
+  if (place == std::ssize(rows_)) {
+    rows_.push_back(template_.Copy());
+    if (bind_) bind_(rows_.back());
+  }
+  const Node& row = rows_[place];
+  row.SetTag(id);
+  row.Show();
+  return row;
+}
+
+void RowList::Keep(int count) {
+  for (int spare = count; spare < count_; ++spare) {
+    rows_[spare].Hide();
+    rows_[spare].SetTag(OptionData::TemplateRow);
+  }
+  count_ = count;
+  if (grid_.Has("rowCount")) grid_.SetNumber("rowCount", count);
+}

@@ -1,0 +1,39 @@
+#include "ui/messages/message_lines.h"
+
+#include "ui/common/window.h"
+
+namespace {
+
+constexpr float PlainSpan = 3;
+constexpr float BattleSpan = 1.1f;
+
+}  // namespace
+
+SystemMsg::SystemMsg() : UI_Msg(GameUI()["messages"]) {
+  Signals::LineShown.Connect(*this, [this](LineKind kind, const std::string& msg) { Show(kind, msg); });
+}
+
+void SystemMsg::Show(LineKind kind, const std::string& msg) {
+  switch (kind) {
+    case LineKind::Plain: Spawn("plain", msg, PlainSpan); break;
+    case LineKind::Big: Spawn("plain", msg, PlainSpan).Trigger("big"); break;
+    case LineKind::Battle: Spawn("battle", msg, BattleSpan); break;
+    case LineKind::Queued: Enqueue(queuedLines_, "queued", msg); break;
+    case LineKind::QueuedTip: Enqueue(queuedTipLines_, "queued_tip", msg); break;
+  }
+}
+
+Node SystemMsg::Spawn(std::string_view band, const std::string& msg, float span) const {
+  const Node line = UI_Msg[band]["child"].Copy();
+  line["msg"].SetText(msg);
+  line.Show();
+  Scheduler::After(span, [line] { line.Destroy(); });
+  return line;
+}
+
+// A line that waits is only its text: it becomes an object when its turn comes.
+void SystemMsg::Enqueue(TurnQueue& queue, std::string_view band, const std::string& msg) const {
+  const auto spawn = [this, band, msg, span = queue.Span()] { Spawn(band, msg, span); };
+  const float delay = queue.Join();
+  delay > 0 ? Scheduler::After(delay, spawn) : spawn();
+}

@@ -1,0 +1,36 @@
+#include "ui/shop/shop_window.h"
+
+#include "design/game_config.h"
+#include "sim/currency.h"
+#include "sim/game_tip.h"
+#include "sim/items.h"
+#include "state/player.h"
+#include "ui/common/pictures.h"
+
+UI_RandomShop::UI_RandomShop()
+    : Window("ui_randomshop"), itemList_(thisUI["window/img_back/scroll/grid"], [this](const Node& row) {
+        row["btn_buy"].OnClick([this, row] { Buy(row.Tag().ID); });
+      }) {}
+
+void UI_RandomShop::OpenWindow() {
+  LoadData();
+  thisUI.Show();
+}
+
+void UI_RandomShop::LoadData() {
+  itemList_.Fill(GameConfig::RandomShop, [](const Node& row, const GameConfig::RandomShopRow& goods) {
+    SetItemCell(row["Image"], goods.ItemId);
+    row["Image/count"].SetNumber(goods.Count);
+    row["Image/count"].Show(goods.Count > 1);
+    row["name"].SetText(Text(GameConfig::Item[goods.ItemId].NameId));
+    row["btn_buy/cost"].SetNumber(goods.Price);
+  });
+}
+
+void UI_RandomShop::Buy(int goodsId) {
+  const GameConfig::RandomShopRow& goods = GameConfig::RandomShop[goodsId];
+  if (GameData::Player::Gem < goods.Price) return GameTip::SystemMsg(Msg::NotEnoughGems);
+  GameData::SetGem(-goods.Price);
+  ItemManager::GetReward({{goods.ItemId, goods.Count}});
+  GameTip::SystemMsg(Msg::GoodsBought);
+}

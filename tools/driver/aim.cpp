@@ -1,0 +1,75 @@
+#include "driver/aim.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace {
+
+bool TakesPresses(const QQuickItem* item) {
+  // A label accepts presses only to look for links in its text, and ours have none.
+  return (item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QQuickText");
+}
+
+QQuickItem* TopmostAt(QQuickItem* item, QPointF scenePoint) {
+  if (!item->isVisible() || !item->isEnabled()) return nullptr;
+  const bool inside = item->contains(item->mapFromScene(scenePoint));
+  if (item->clip() && !inside) return nullptr;
+  QList<QQuickItem*> children = item->childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (QQuickItem* hit = TopmostAt(*child, scenePoint)) return hit;
+  }
+  return inside && TakesPresses(item) ? item : nullptr;
+}
+
+Node NamedOwner(QQuickItem* item) {
+  return item && item->objectName().isEmpty() ? Node(item).Parent() : Node(item);
+}
+
+QPoint PointOf(const QQuickItem* item, qreal across, qreal down) {
+  return item->mapToScene({item->width() * across, item->height() * down}).toPoint();
+}
+
+void Reveal(QQuickItem* list, const char* offset, qreal start, qreal end, qreal length) {
+  const qreal shift = start < 0 ? start : std::clamp<qreal>(end - length, 0, start);
+  if (shift != 0) list->setProperty(offset, list->property(offset).toReal() + shift);
+}
+
+}  // namespace
+
+void ScrollIntoView(const Node& target) {
+  const QQuickItem* item = target.Item();
+  for (QQuickItem* list = item->parentItem(); list; list = list->parentItem()) {
+    if (!list->inherits("QQuickFlickable") || !list->property("interactive").toBool()) continue;
+    QMetaObject::invokeMethod(list, "cancelFlick");
+    const QRectF area = item->mapRectToItem(list, item->boundingRect());
+    if (list->property("contentWidth").toReal() > list->width()) {
+      Reveal(list, "contentX", area.left(), area.right(), list->width());
+    }
+    if (list->property("contentHeight").toReal() > list->height()) {
+      Reveal(list, "contentY", area.top(), area.bottom(), list->height());
+    }
+  }
+}
+
+std::optional<QPoint> AimAt(const Node& target) {
+  QQuickItem* item = target.Item();
+  QQuickItem* screen = item->window()->contentItem();
+  constexpr qreal Shares[] = {0.5, 0.3, 0.7, 0.1, 0.9};
+  for (const qreal down : Shares) {
+    for (const qreal across : Shares) {
+      const QPoint point = PointOf(item, across, down);
+      QQuickItem* hit = screen->contains(point) ? TopmostAt(screen, point) : nullptr;
+      if (!hit) continue;
+      const bool isPartOfButton = !TakesPresses(item) && hit->isAncestorOf(item) && Node(hit).Has("tappable");
+      if (NamedOwner(hit) == target || isPartOfButton) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+Node WhatCovers(const Node& target) {
+  return NamedOwner(TopmostAt(target.Item()->window()->contentItem(), PointOf(target.Item(), 0.5, 0.5)));
+}

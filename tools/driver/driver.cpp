@@ -1,0 +1,306 @@
+#include "driver/driver.h"
+
+#include <fmt/core.h>
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QVariantAnimation>
+#include <QtTest/QtTestGui>
+
+#include <charconv>
+
+#include "app/scenes.h"
+#include "core/clock.h"
+#include "core/random.h"
+#include "core/store.h"
+#include "driver/aim.h"
+#include "engine/device.h"
+#include "engine/qt/strings.h"
+#include "engine/stage.h"
+
+namespace {
+
+constexpr float ShortFrame = 1.0f / 64;
+constexpr float LongFrame = 1.0f / 4;
+
+std::string warnings;
+
+void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg || type == QtCriticalMsg) {
+    warnings += (warnings.empty() ? "" : "\n") + message.toStdString();
+  } else {
+    fmt::print(stderr, "{}\n", message.toStdString());
+  }
+}
+
+void ThrowWarnings() {
+  if (!warnings.empty()) throw DriverError(std::exchange(warnings, {}));
+}
+
+// Qt allows one application to a process, so it outlives every driver.
+void StartQt(bool useDisplay) {
+  if (qApp) return;
+  if (!useDisplay) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+  }
+  qputenv("QSG_RENDER_LOOP", "basic");
+  static char name[] = "quinmora-drive";
+  static char* argv[] = {name, nullptr};
+  static int argc = 1;
+  new QGuiApplication(argc, argv);
+  qInstallMessageHandler(KeepWarnings);
+}
+
+// Puts the layouts' animations on the driver's time.
+class VirtualTime : public QAnimationDriver {
+ public:
+  static void Pass(float seconds) {
+    static auto* time = new VirtualTime;
+    time->seconds_ += seconds;
+    time->advance();
+  }
+
+  qint64 elapsed() const override { return static_cast<qint64>(seconds_ * 1000); }
+
+ private:
+  // With nothing but pauses to play, Qt would go back to a real timer: one animation never ends.
+  VirtualTime() {
+    install();
+    endless_.setLoopCount(-1);
+    endless_.start();
+    QCoreApplication::sendPostedEvents();
+  }
+
+  double seconds_ = 0;
+  QVariantAnimation endless_;
+};
+
+Node Child(const Node& parent, std::string_view segment) {
+  int number = 0;
+  const char* end = segment.data() + segment.size();
+  const bool numbered = segment.starts_with('#') || segment.starts_with('@');
+  if (!numbered || std::from_chars(segment.data() + 1, end, number).ptr != end) return parent.TryFind(segment);
+  Node hiddenMatch;
+  for (const Node& child : parent.Children()) {
+    if (segment[0] == '@') {
+      if (child.IsShown() && number-- == 0) return child;
+    } else if (child.Has("tagId") && child.Tag().ID == number) {
+      if (child.IsShown()) return child;
+      hiddenMatch = child;
+    }
+  }
+  return hiddenMatch;
+}
+
+Node Descend(Node node, std::string_view path) {
+  while (node && !path.empty()) {
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    node = Child(node, path.substr(0, slash));
+    path.remove_prefix(std::min(slash + 1, path.size()));
+  }
+  return node;
+}
+
+void VisitShown(const Node& parent, const std::function<void(const Node&)>& visit) {
+  for (const Node& child : parent.Children()) {
+    if (!child.IsShown()) continue;
+    visit(child);
+    VisitShown(child, visit);
+  }
+}
+
+}  // namespace
+
+struct Driver::Parts {
+  explicit Parts(const Options& options)
+      : stage(options.Scenes.empty() ? GameScenes() : options.Scenes, {options.Width, options.Height}) {}
+
+  Stage stage;
+  Listener listener;
+  bool quitRequested = false;
+  std::optional<QPoint> pressed;
+};
+
+Driver::Driver(const Options& options) {
+  const auto now = Clock::ParseUtc(options.Now);
+  if (!now) throw DriverError("\"" + options.Now + "\" is not a time like \"2030-01-01 12:00:00\"");
+  Clock::Set(*now);
+  Random::Seed(options.Seed);
+  if (const Store::Failure failure = Store::Open(options.DataFolder)) throw DriverError(*failure);
+  Device::SetDataFolder(options.DataFolder);
+  StartQt(options.UseDisplay);
+  VirtualTime::Pass(0);
+
+  parts_ = std::make_unique<Parts>(options);
+  Signals::QuitRequested.Connect(parts_->listener, [this] {
+    parts_->quitRequested = true;
+    parts_->stage.Pause();
+  });
+  QQuickWindow& window = parts_->stage.Window();
+  window.show();
+  window.requestActivate();
+  if (!QTest::qWaitForWindowExposed(&window)) throw DriverError("the window did not open");
+  ThrowWarnings();
+}
+
+Driver::~Driver() {
+  parts_.reset();
+  Store::Close();
+}
+
+void Driver::Frame(float seconds) {
+  Clock::Advance(seconds);
+  parts_->stage.Frame(seconds);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  VirtualTime::Pass(seconds);
+  ThrowWarnings();
+}
+
+void Driver::Wait(float seconds) {
+  for (int frames = qRound(seconds / ShortFrame); frames > 0; --frames) Frame(ShortFrame);
+}
+
+void Driver::Play(float seconds) {
+  for (int frames = qRound(seconds / LongFrame); frames > 0; --frames) {
+    Frame(LongFrame);
+    CloseTips();
+  }
+}
+
+void Driver::CloseTips() {
+  const Node tips = Locate("tips/open");
+  for (auto open = tips.Children(); !open.empty(); open = tips.Children()) {
+    const Node cancel = open.back().FindNearest("btn_cancel");
+    const Node button = cancel ? cancel : open.back().FindNearest("btn_confirm");
+    if (!CanTap(button)) return;
+    Tap(button);
+  }
+  const Node reward = Locate("ui_reward");
+  if (!reward.IsShown()) return;
+  if (const Node button = reward.FindNearest("btn_close"); CanTap(button)) Tap(button);
+}
+
+void Driver::Pause() {
+  parts_->stage.Pause();
+  ThrowWarnings();
+}
+
+Node Driver::Locate(std::string_view path) const {
+  const Node found = Descend(parts_->stage.Root(), path);
+  return found ? found : Descend(Scene::TryFind("Canvas/UI"), path);
+}
+
+Node Driver::At(std::string_view path) const {
+  const Node found = Locate(path);
+  if (!found) throw DriverError(fmt::format("the scene \"{}\" has no \"{}\"", Scene::Name(), path));
+  return found;
+}
+
+bool Driver::CanTap(const Node& target) {
+  if (!target.IsShown()) return false;
+  Draw();
+  ScrollIntoView(target);
+  return AimAt(target).has_value();
+}
+
+void Driver::Press(const Node& target) {
+  if (parts_->pressed) throw DriverError("the last press has not been released");
+  if (!target.IsShown()) throw DriverError("\"" + target.Path() + "\" is hidden");
+  if (!CanTap(target)) {
+    const Node cover = WhatCovers(target);
+    throw DriverError("\"" + target.Path() + "\" " +
+                      (cover ? "is covered by \"" + cover.Path() + "\"" : "is out of reach or takes no taps"));
+  }
+  parts_->pressed = AimAt(target);
+  QTest::mousePress(&parts_->stage.Window(), Qt::LeftButton, {}, *parts_->pressed);
+  ThrowWarnings();
+}
+
+void Driver::Release() {
+  if (!parts_->pressed) throw DriverError("nothing is pressed");
+  QTest::mouseRelease(&parts_->stage.Window(), Qt::LeftButton, {}, *std::exchange(parts_->pressed, {}));
+  Frame(ShortFrame);
+}
+
+void Driver::Tap(const Node& target) {
+  Press(target);
+  Release();
+}
+
+void Driver::Drag(const Node& target, float dx, float dy) {
+  constexpr int Steps = 16;
+  Press(target);
+  const QPoint start = *parts_->pressed;
+  const qreal scale = parts_->stage.Root().Item()->parentItem()->scale();
+  for (int step = 1; step <= Steps; ++step) {
+    parts_->pressed = start + (QPointF(dx, dy) * scale * step / Steps).toPoint();
+    QTest::mouseMove(&parts_->stage.Window(), *parts_->pressed, qRound(ShortFrame * 1000));
+    Frame(ShortFrame);
+    Draw();
+  }
+  Release();
+}
+
+void Driver::Wheel(const Node& target, int notches) {
+  constexpr int AnglePerNotch = 120;
+  if (!CanTap(target)) throw DriverError("\"" + target.Path() + "\" is out of reach");
+  const QPointF point = *AimAt(target);
+  for (int left = std::abs(notches); left > 0; --left) {
+    QWheelEvent wheel(point, point, {}, {0, notches > 0 ? AnglePerNotch : -AnglePerNotch}, {}, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&parts_->stage.Window(), &wheel);
+    Frame(ShortFrame);
+  }
+}
+
+void Driver::Type(std::string_view text) {
+  QQuickItem* input = parts_->stage.Window().activeFocusItem();
+  if (!input || !input->isVisible() || !input->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
+    throw DriverError("no input has the focus");
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(ToQt(text));
+  QCoreApplication::sendEvent(input, &commit);
+  Frame(ShortFrame);
+}
+
+std::vector<Node> Driver::Controls() const {
+  std::vector<Node> controls;
+  VisitShown(parts_->stage.Root(), [&](const Node& node) {
+    if (node.Has("tappable") && node.Flag("enabled")) controls.push_back(node);
+  });
+  return controls;
+}
+
+// Layouts settle only when a frame is drawn, and on virtual time none is drawn unasked.
+void Driver::Draw() {
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&parts_->stage.Window(), &request);
+  ThrowWarnings();
+}
+
+std::string Driver::Tree(const Node& top) const {
+  std::string lines;
+  VisitShown(top, [&](const Node& node) {
+    lines += node.Path();
+    if (node.Has("tagId")) lines += fmt::format(" #{},{}", node.Tag().ID, node.Tag().ID2);
+    if (node.Has("text")) lines += " \"" + ToQt(node.Text()).replace('\n', "\\n").toStdString() + '"';
+    if (node.Has("tappable") && node.Flag("enabled") && !node.Handles("tapped") && !node.Handles("pointerDown")) {
+      lines += " (unbound)";
+    }
+    lines += '\n';
+  });
+  return lines;
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+  Draw();
+  if (!parts_->stage.Window().grabWindow().save(ToQt(file.native()), "PNG")) {
+    throw DriverError("cannot write " + file.string());
+  }
+  ThrowWarnings();
+}
+
+bool Driver::QuitRequested() const { return parts_->quitRequested; }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene.h"
+
+// A step that could not be done, a check that failed, or a warning from the game.
+struct DriverError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Plays the real game from its boot scene on virtual time, with a player's hands and eyes only.
+//
+// A path is a full scene path, or one below "Canvas/UI". A segment "#N" is the child whose tag is N, and
+// "@N" the N-th visible child from 0.
+class Driver {
+ public:
+  struct Options {
+    std::filesystem::path DataFolder;
+    std::uint64_t Seed = 1;
+    std::string Now = "2030-01-01 12:00:00";  // UTC
+    int Width = 720;
+    int Height = 1280;
+    bool UseDisplay = false;
+    std::vector<SceneRecipe> Scenes;  // the game's own when empty
+  };
+
+  explicit Driver(const Options& options);
+  ~Driver();  // like a crash: only Pause saves
+
+  // One command a line; see `quinmora-drive --help`.
+  void Run(std::string_view script);
+
+  void Frame(float seconds);
+  void Wait(float seconds);  // in frames of 1/64 s
+  void Play(float seconds);  // in frames of 1/4 s, closing every tip and reward pop-up
+  void CloseTips();
+  void Pause();
+
+  Node Locate(std::string_view path) const;  // empty when there is none
+  Node At(std::string_view path) const;      // throws when there is none
+
+  // Real pointer events at a point where the object itself is hit. A frame passes after each.
+  void Tap(const Node& target);
+  void Tap(std::string_view path) { Tap(At(path)); }
+  void Press(const Node& target);
+  void Release();
+  void Drag(const Node& target, float dx, float dy);
+  void Wheel(const Node& target, int notches);
+  void Type(std::string_view text);
+
+  // Whether a finger could reach the object, once it is scrolled into view.
+  bool CanTap(const Node& target);
+
+  // Every visible object that takes taps, covered or not.
+  std::vector<Node> Controls() const;
+
+  void Draw();
+  std::string Tree(const Node& top) const;
+  void Shot(const std::filesystem::path& file);
+
+  bool QuitRequested() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
