@@ -31,7 +31,8 @@ Request ReadRequest(int argc, char** argv) {
   Request request;
   Driver::Options& options = request.options;
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromStdString("Plays Quinmora by script.\n\n" + DescribeCommands()));
+  parser.setApplicationDescription(
+      QString::fromStdString("Plays Quinmora by script.\n\n" + DescribeCommands()));
   parser.addHelpOption();
   parser.addOptions({{"data-dir", "The data folder (required).", "DIR"},
                      {"seed", "The seed of all chance.", "N", "1"},

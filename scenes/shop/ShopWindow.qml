@@ -18,7 +18,7 @@ Modal {
                 anchors { top: banner.bottom; topMargin: Theme.gap }
                 width: parent.width
                 centred: true
-                text: Msg{690}
+                text: Msg.ShopInfo
                 size: 24
                 color: Theme.faded
             }

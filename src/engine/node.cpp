@@ -36,7 +36,8 @@ QQuickItem* FirstNamedChild(const QQuickItem* parent, const auto& visit) {
 }
 
 void ReportMissing(const Node& node, const char* kind, std::string_view name) {
-  qWarning("\"%s\" has no %s \"%.*s\"", node.Path().c_str(), kind, static_cast<int>(name.size()), name.data());
+  qWarning("\"%s\" has no %s \"%.*s\"", node.Path().c_str(), kind, static_cast<int>(name.size()),
+           name.data());
 }
 
 QVariant Read(const Node& node, const char* property) {
@@ -167,7 +168,9 @@ void Node::SetColour(const GameDefine::Colour& colour) const {
 
 void Node::SetSprite(std::string_view resourcePath) const { Write(*this, "sprite", ToQt(resourcePath)); }
 
-void Node::SetValue(float fraction) const { Write(*this, "value", fraction > 0 ? std::min(fraction, 1.0f) : 0); }
+void Node::SetValue(float fraction) const {
+  Write(*this, "value", fraction > 0 ? std::min(fraction, 1.0f) : 0);
+}
 
 void Node::SetOn(bool on) const { SetFlag("on", on); }
 

@@ -14,7 +14,8 @@ void Load(std::string_view name) {
 }
 
 void Load(int place) {
-  if (place < 0 || place >= std::ssize(Stage::Current().Scenes())) return qWarning("There is no scene %d", place);
+  if (place < 0 || place >= std::ssize(Stage::Current().Scenes()))
+    return qWarning("There is no scene %d", place);
   Stage::Current().LoadNext(place);
 }
 

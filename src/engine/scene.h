@@ -24,8 +24,8 @@ class Component : public Listener {
 
 struct SceneRecipe {
   std::string Name;
-  std::string Layout;                 // a QML file below scenes/
-  std::function<void()> Prepare;      // runs before the layout takes its texts
+  std::string Layout;             // a QML file below scenes/
+  std::function<void()> Prepare;  // runs before the layout takes its texts
   std::function<void()> AddComponents;
 };
 

@@ -79,7 +79,9 @@ void Stage::Open(int place) {
   QQmlComponent layout(&qml_, QUrl::fromLocalFile(Resources::File("scenes/" + recipe.Layout)));
   root_.reset(qobject_cast<QQuickItem*>(
       layout.createWithInitialProperties({{"parent", QVariant::fromValue(canvas_)}})));
-  if (!root_) qFatal("The scene \"%s\" cannot be loaded: %s", recipe.Name.c_str(), qUtf8Printable(layout.errorString()));
+  if (!root_)
+    qFatal("The scene \"%s\" cannot be loaded: %s", recipe.Name.c_str(),
+           qUtf8Printable(layout.errorString()));
 
   recipe.AddComponents();
   for (const auto& [type, component] : components_) component->Start();

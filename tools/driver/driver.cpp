@@ -80,7 +80,8 @@ Node Child(const Node& parent, std::string_view segment) {
   int number = 0;
   const char* end = segment.data() + segment.size();
   const bool numbered = segment.starts_with('#') || segment.starts_with('@');
-  if (!numbered || std::from_chars(segment.data() + 1, end, number).ptr != end) return parent.TryFind(segment);
+  if (!numbered || std::from_chars(segment.data() + 1, end, number).ptr != end)
+    return parent.TryFind(segment);
   Node hiddenMatch;
   for (const Node& child : parent.Children()) {
     if (segment[0] == '@') {
@@ -210,8 +211,9 @@ void Driver::Press(const Node& target) {
   if (!target.IsShown()) throw DriverError("\"" + target.Path() + "\" is hidden");
   if (!CanTap(target)) {
     const Node cover = WhatCovers(target);
-    throw DriverError("\"" + target.Path() + "\" " +
-                      (cover ? "is covered by \"" + cover.Path() + "\"" : "is out of reach or takes no taps"));
+    throw DriverError(
+        "\"" + target.Path() + "\" " +
+        (cover ? "is covered by \"" + cover.Path() + "\"" : "is out of reach or takes no taps"));
   }
   parts_->pressed = AimAt(target);
   QTest::mousePress(&parts_->stage.Window(), Qt::LeftButton, {}, *parts_->pressed);
@@ -287,7 +289,8 @@ std::string Driver::Tree(const Node& top) const {
     lines += node.Path();
     if (node.Has("tagId")) lines += fmt::format(" #{},{}", node.Tag().ID, node.Tag().ID2);
     if (node.Has("text")) lines += " \"" + ToQt(node.Text()).replace('\n', "\\n").toStdString() + '"';
-    if (node.Has("tappable") && node.Flag("enabled") && !node.Handles("tapped") && !node.Handles("pointerDown")) {
+    if (node.Has("tappable") && node.Flag("enabled") && !node.Handles("tapped") &&
+        !node.Handles("pointerDown")) {
       lines += " (unbound)";
     }
     lines += '\n';

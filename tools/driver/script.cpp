@@ -90,12 +90,14 @@ constexpr Command Commands[] = {
        const Node target = d.At(a.Word());
        d.Wheel(target, static_cast<int>(a.Number()));
      }},
-    {"type", "TEXT", "commits text as an input method would", [](Driver& d, Arguments& a) { d.Type(a.Text()); }},
+    {"type", "TEXT", "commits text as an input method would",
+     [](Driver& d, Arguments& a) { d.Type(a.Text()); }},
     {"expect", "PATH TEXT", "the label is shown and reads TEXT",
      [](Driver& d, Arguments& a) { CheckText(d, a, true); }},
     {"contains", "PATH TEXT", "the label is shown and has TEXT in it",
      [](Driver& d, Arguments& a) { CheckText(d, a, false); }},
-    {"shown", "PATH", "the object can be seen", [](Driver& d, Arguments& a) { CheckShown(d, a.Word(), true); }},
+    {"shown", "PATH", "the object can be seen",
+     [](Driver& d, Arguments& a) { CheckShown(d, a.Word(), true); }},
     {"hidden", "PATH", "it cannot", [](Driver& d, Arguments& a) { CheckShown(d, a.Word(), false); }},
     {"tree", "[PATH]", "prints each visible object: path, tag, text",
      [](Driver& d, Arguments& a) { fmt::print("{}", d.Tree(d.At(a.AtEnd() ? "" : a.Word()))); }},
@@ -130,7 +132,8 @@ void Driver::Run(std::string_view script) {
 std::string DescribeCommands() {
   std::string lines;
   for (const Command& command : Commands) {
-    lines += fmt::format("  {:<22}{}\n", fmt::format("{} {}", command.name, command.arguments), command.effect);
+    lines +=
+        fmt::format("  {:<22}{}\n", fmt::format("{} {}", command.name, command.arguments), command.effect);
   }
   return lines;
 }

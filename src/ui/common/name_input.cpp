@@ -18,7 +18,11 @@ std::vector<Character> Decode(std::string_view text) {
   std::vector<Character> characters;
   while (!text.empty()) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = std::min<std::size_t>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size());
+    const std::size_t length = std::min<std::size_t>(lead < 0xC0   ? 1
+                                                     : lead < 0xE0 ? 2
+                                                     : lead < 0xF0 ? 3
+                                                                   : 4,
+                                                     text.size());
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (const char byte : text.substr(1, length - 1)) code = code << 6 | (byte & 0x3F);
     characters.push_back({code, text.substr(0, length)});

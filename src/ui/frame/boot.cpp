@@ -14,7 +14,8 @@ void EnterGame() {
   Settings::SoundOn(true);
   Settings::MusicOn(true);
   Settings::AutoSaveOn(true);
-  for (int slot = 0; slot < GameDefine::MaxSaveIndex; ++slot) GameData::SetSlotUsed(std::to_string(slot), false);
+  for (int slot = 0; slot < GameDefine::MaxSaveIndex; ++slot)
+    GameData::SetSlotUsed(std::to_string(slot), false);
   Scene::Load("menu");
 }
 
