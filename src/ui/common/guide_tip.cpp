@@ -1,6 +1,6 @@
 #include "ui/common/guide_tip.h"
 
-#include "design/goals.h"
+#include "design/tutorial.h"
 #include "state/player.h"
 
 namespace {

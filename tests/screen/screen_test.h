@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "driver/driver.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
+
+// A test that plays the real game. It prepares a world with FoundWorld or LateGame, calls Enter, and taps.
+class ScreenTest : public ::testing::Test {
+ protected:
+  // Starts the program on the data folder as it is, and stays in the boot scene.
+  void Launch();
+
+  // Saves the world that is in memory, and continues it up to the main screen.
+  void Enter(int language = 0);
+
+  // Ends the program as closing its window does, or with no warning, and continues the game from the disk.
+  void Restart();
+  void CrashAndRestart();
+
+  void Run(std::string_view script) { game->Run(script); }
+
+  TempDir folder;
+  std::optional<Driver> game;
+  TipLog said;
+};
