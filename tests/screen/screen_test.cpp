@@ -18,8 +18,7 @@ void ScreenTest::Restart() {
 }
 
 void ScreenTest::CrashAndRestart() {
-  constexpr float BootAndLoadingCover = 2.5f + 1.25f;
   Launch();
-  game->Wait(BootAndLoadingCover);
+  game->Wait(BootAndLoadingTime);
   said.Clear();
 }

@@ -26,6 +26,7 @@ constexpr float LongFrame = 1.0f / 4;
 std::string warnings;
 
 void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (message.startsWith("QStandardPaths:")) return;  // about the machine, not the game
   if (type == QtWarningMsg || type == QtCriticalMsg) {
     warnings += (warnings.empty() ? "" : "\n") + message.toStdString();
   } else {
@@ -48,8 +49,8 @@ void StartQt(bool useDisplay) {
   static char name[] = "quinmora-drive";
   static char* argv[] = {name, nullptr};
   static int argc = 1;
-  new QGuiApplication(argc, argv);
   qInstallMessageHandler(KeepWarnings);
+  new QGuiApplication(argc, argv);
 }
 
 // Puts the layouts' animations on the driver's time.
@@ -102,6 +103,8 @@ Node Descend(Node node, std::string_view path) {
   }
   return node;
 }
+
+bool IsControl(const Node& node) { return node.Has("tappable") && node.Flag("enabled"); }
 
 void VisitShown(const Node& parent, const std::function<void(const Node&)>& visit) {
   for (const Node& child : parent.Children()) {
@@ -271,9 +274,13 @@ void Driver::Type(std::string_view text) {
 std::vector<Node> Driver::Controls() const {
   std::vector<Node> controls;
   VisitShown(parts_->stage.Root(), [&](const Node& node) {
-    if (node.Has("tappable") && node.Flag("enabled")) controls.push_back(node);
+    if (IsControl(node)) controls.push_back(node);
   });
   return controls;
+}
+
+bool Driver::IsBound(const Node& control) {
+  return control.Handles("tapped") || control.Handles("pointerDown");
 }
 
 // Layouts settle only when a frame is drawn, and on virtual time none is drawn unasked.
@@ -289,10 +296,7 @@ std::string Driver::Tree(const Node& top) const {
     lines += node.Path();
     if (node.Has("tagId")) lines += fmt::format(" #{},{}", node.Tag().ID, node.Tag().ID2);
     if (node.Has("text")) lines += " \"" + ToQt(node.Text()).replace('\n', "\\n").toStdString() + '"';
-    if (node.Has("tappable") && node.Flag("enabled") && !node.Handles("tapped") &&
-        !node.Handles("pointerDown")) {
-      lines += " (unbound)";
-    }
+    if (IsControl(node) && !IsBound(node)) lines += " (unbound)";
     lines += '\n';
   });
   return lines;

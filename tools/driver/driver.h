@@ -60,6 +60,7 @@ class Driver {
 
   // Every visible object that takes taps, covered or not.
   std::vector<Node> Controls() const;
+  static bool IsBound(const Node& control);
 
   void Draw();
   std::string Tree(const Node& top) const;
