@@ -1,5 +1,6 @@
 import QtQuick
 import "kit"
+import "disciples"
 import "frame"
 import "messages"
 import "shop"
@@ -22,6 +23,9 @@ Group {
                 // World.
 
                 // Disciples.
+                Picker {}
+                DiscipleWindow {}
+                PostMenu {}
 
                 // Items.
 

@@ -3,6 +3,9 @@
 #include "engine/assets.h"
 #include "sim/game_start.h"
 #include "ui/common/guide_tip.h"
+#include "ui/disciples/disciple_window.h"
+#include "ui/disciples/picker.h"
+#include "ui/disciples/post_menu.h"
 #include "ui/frame/boot.h"
 #include "ui/frame/game_loop.h"
 #include "ui/messages/gain_popups.h"
@@ -31,6 +34,7 @@ void AddGameComponents() {
   // World.
 
   // Disciples.
+  Scene::Add<NpcList, UI_NpcInfo, NpcInfoMenu>();
 
   // Items.
 
