@@ -15,10 +15,13 @@ Group {
             // The game view, which blurs behind open windows.
             Group {
                 Rectangle { anchors.fill: parent; color: Theme.paper }
+
+                Header {}
             }
 
             Group {
                 // Frame.
+                HelpWindow {}
 
                 // World.
 
@@ -46,6 +49,7 @@ Group {
             Tips {}
             Gains {}
             MessageLines {}
+            Shield { objectName: "ui_cover"; visible: false }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "ui/disciples/post_menu.h"
 #include "ui/frame/boot.h"
 #include "ui/frame/game_loop.h"
+#include "ui/frame/help_window.h"
 #include "ui/messages/gain_popups.h"
 #include "ui/messages/message_lines.h"
 #include "ui/messages/record_window.h"
@@ -29,7 +30,7 @@ void AddGameComponents() {
   Scene::Add<SystemMsg, SystemTip, UI_Ani, UI_Reward, UI_Record, GuideTip, UI_RandomShop>();
 
   // Frame.
-  Scene::Add<GameLoop>();
+  Scene::Add<GameLoop, UI_GameHelp>();
 
   // World.
 

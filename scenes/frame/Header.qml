@@ -1,0 +1,104 @@
+import QtQuick
+import Quinmora
+import "../kit"
+
+// What stays in sight over both the sect and the world map: name, year, purse, and the way to the other view.
+Group {
+    component Purse: Tappable {
+        property alias sprite: coin.sprite
+
+        y: 10; height: Theme.touch
+
+        Rectangle {
+            x: 16; y: 13; width: parent.width - x; height: 46
+            radius: 23
+            color: "#12171A"
+            border { width: 1; color: Theme.bronze }
+        }
+        Picture { id: coin; y: 10; width: 52; height: 52 }
+        Label {
+            objectName: "num"
+            x: 52; width: parent.width - x - 32; height: parent.height
+            size: 24
+            centred: true
+            color: Theme.paleGold
+        }
+        Rectangle {
+            x: parent.width - 32; y: 23; width: 26; height: 26
+            radius: 13
+            color: Theme.malachite
+
+            Rectangle { anchors.centerIn: parent; width: 14; height: 2; color: Theme.paperLight }
+            Rectangle { anchors.centerIn: parent; width: 2; height: 14; color: Theme.paperLight }
+        }
+    }
+
+    // Both stand on the last place of the function bar.
+    component Passage: IconButton {
+        x: 616; y: parent.height - 114
+        width: 88
+    }
+
+    objectName: "information"
+
+    Group {
+        objectName: "img_back"
+
+        Rectangle {
+            width: parent.width; height: 92
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#1B2A2E" }
+                GradientStop { position: 1; color: "#28423F" }
+            }
+
+            Shield {}
+            Rectangle { y: parent.height; width: parent.width; height: 3; color: Theme.gold }
+        }
+        Tappable {
+            objectName: "img_name"
+            x: 14; width: 262; height: 92
+            sinks: false
+
+            Label { objectName: "name"; y: 8; width: parent.width; height: 42; size: 32; color: Theme.paleGold }
+        }
+        Item {
+            objectName: "time"
+            x: 14; y: 52; width: 256; height: 30
+
+            Label { objectName: "year"; width: 124; height: parent.height; size: 24; color: Theme.paper }
+            Bar {
+                x: 128; y: 9; width: parent.width - x; height: 12
+                color: "#12171A"
+                border.color: Theme.bronze
+                tint: Theme.gold
+            }
+        }
+        Purse { objectName: "money"; x: 282; width: 218; sprite: "art/ui/money/money" }
+        Purse { objectName: "gem"; x: 506; width: 206; sprite: "art/ui/money/gem" }
+
+        Passage {
+            objectName: "btn_world"
+            sprite: "art/ui/button/world"
+            text: Msg.World
+
+            TipDot { x: parent.width - 26; y: 2 }
+        }
+        Passage {
+            objectName: "btn_school"
+            sprite: "art/ui/button/sect"
+            text: Msg.BackToSect
+            visible: false
+        }
+        Rectangle {
+            objectName: "init_miniscene"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 116; width: advice.width + 56; height: 60
+            radius: 16
+            color: Theme.inkGlass
+            border { width: 2; color: Theme.gold }
+            visible: false
+
+            Label { id: advice; anchors.centerIn: parent; text: Msg.ChooseSectSite; size: 28; color: Theme.paleGold }
+        }
+    }
+}
