@@ -2,6 +2,7 @@ import QtQuick
 import "kit"
 import "disciples"
 import "frame"
+import "items"
 import "messages"
 import "shop"
 
@@ -31,6 +32,12 @@ Group {
                 PostMenu {}
 
                 // Items.
+                MasterWindow {}
+                InventoryWindow {}
+                DrawWindow {}
+                ItemWindow {}
+                TraitPopup {}
+                BuffPopup {}
 
                 // Halls.
 

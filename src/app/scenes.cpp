@@ -9,6 +9,12 @@
 #include "ui/frame/boot.h"
 #include "ui/frame/game_loop.h"
 #include "ui/frame/help_window.h"
+#include "ui/items/buff_popup.h"
+#include "ui/items/draw_window.h"
+#include "ui/items/inventory_window.h"
+#include "ui/items/item_window.h"
+#include "ui/items/master_window.h"
+#include "ui/items/trait_popup.h"
 #include "ui/messages/gain_popups.h"
 #include "ui/messages/message_lines.h"
 #include "ui/messages/record_window.h"
@@ -38,6 +44,7 @@ void AddGameComponents() {
   Scene::Add<NpcList, UI_NpcInfo, NpcInfoMenu>();
 
   // Items.
+  Scene::Add<UI_Items, UI_ItemInfo, UI_HeadInfo, UI_CharacterInfo, UI_BuffInfo, UI_Mystery>();
 
   // Halls.
 
