@@ -24,7 +24,7 @@ class Component : public Listener {
 
 struct SceneRecipe {
   std::string Name;
-  std::string Layout;             // a QML file below scenes/
+  std::string Layout;             // a QML file, from scenes/
   std::function<void()> Prepare;  // runs before the layout takes its texts
   std::function<void()> AddComponents;
 };

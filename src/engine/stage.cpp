@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -11,6 +12,7 @@
 #include "engine/qt/picture.h"
 #include "engine/qt/relay.h"
 #include "engine/qt/resources.h"
+#include "engine/qt/strings.h"
 
 namespace {
 
@@ -76,7 +78,8 @@ void Stage::Open(int place) {
   if (recipe.Prepare) recipe.Prepare();
   bridge_.TakeTexts();
 
-  QQmlComponent layout(&qml_, QUrl::fromLocalFile(Resources::File("scenes/" + recipe.Layout)));
+  QQmlComponent layout(&qml_,
+                       QUrl::fromLocalFile(QDir(Resources::File("scenes")).filePath(ToQt(recipe.Layout))));
   root_.reset(qobject_cast<QQuickItem*>(
       layout.createWithInitialProperties({{"parent", QVariant::fromValue(canvas_)}})));
   if (!root_)

@@ -1,0 +1,50 @@
+# `make run` plays, `make test` tests. Both install what is missing first. The build itself is CMake's.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
+
+.PHONY: run test test-sanitized playthrough bench tour build configure setup format lint clean
+
+run: configure
+	cmake --build --preset default -j $(JOBS) --target quinmora
+	build/bin/quinmora
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+test-sanitized: setup
+	cmake --preset sanitize --log-level=WARNING
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	build/bin/quinmora-rule-bench
+
+tour: configure
+	cmake --build --preset default -j $(JOBS) --target quinmora-tour
+	build/bin/quinmora-tour build/tour/simplified
+	build/bin/quinmora-tour build/tour/traditional --language 1
+	build/bin/quinmora-tour build/tour/simplified-tall --height 1600
+	build/bin/quinmora-tour build/tour/traditional-tall --language 1 --height 1600
+
+build: configure
+	cmake --build --preset default -j $(JOBS)
+
+configure: setup
+	@test -f build/build.ninja || cmake --preset default --log-level=WARNING
+
+setup:
+	@tools/setup.sh tools/packages/build.txt
+
+format:
+	@tools/setup.sh tools/packages/checks.txt
+	@clang-format -i $(SOURCES)
+
+lint:
+	@tools/setup.sh tools/packages/checks.txt
+	@clang-format --dry-run --Werror $(SOURCES)
+	tools/check_layers.sh
+	tools/check_scenes.sh
+
+clean:
+	rm -rf build build-sanitize

@@ -1,0 +1,27 @@
+import QtQuick
+import "../../scenes/kit"
+
+Group {
+    Group {
+        objectName: "panel"
+
+        ScrollList {
+            id: list
+            width: 400; height: 300
+
+            Template { Button { width: list.cellWidth } }
+        }
+        Toggle { objectName: "toggle"; y: 400 }
+        Input { y: 500 }
+        Rectangle {
+            id: box
+            objectName: "box"
+
+            signal slide
+
+            onSlide: sliding.start()
+            NumberAnimation { id: sliding; target: box; property: "x"; from: 0; to: 100; duration: 1000 }
+        }
+    }
+    Modal { objectName: "cover" }
+}

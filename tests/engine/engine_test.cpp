@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/scheduler.h"
+#include "core/store.h"
+#include "driver/driver.h"
+#include "engine/device.h"
+#include "support/disk_limit.h"
+#include "support/temp_dir.h"
+#include "ui/common/row_list.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+std::string calls;
+
+struct Probe : Component {
+  ~Probe() override { calls += "end "; }
+  void Start() override { calls += "start "; }
+  void Update(float) override { calls += "frame "; }
+  void LateUpdate() override { calls += "late "; }
+  void OnApplicationPause() override { calls += "pause "; }
+};
+
+class Engine : public ::testing::Test {
+ protected:
+  static SceneRecipe Workbench(std::string name) {
+    return {std::move(name), QUINMORA_TESTS "/engine/Workbench.qml", {}, Scene::Add<Probe>};
+  }
+
+  auto Fails(const std::string& words) { return ThrowsMessage<DriverError>(HasSubstr(words)); }
+
+  TempDir folder;
+  Driver game{{.DataFolder = folder.Path(), .Scenes = {Workbench("first"), Workbench("second")}}};
+};
+
+TEST_F(Engine, ASceneChangesAtTheEndOfTheFrameAndTakesItsObjectsAndCallsAlong) {
+  const Node box = Scene::Find("panel/box");
+  Scheduler::After(1, [] { calls += "delayed "; });
+  calls.clear();
+  Scene::Load("second");
+  EXPECT_EQ(Scene::Name(), "first");
+  game.Frame(0.1f);
+  game.Frame(5);
+  game.Pause();
+  EXPECT_EQ(calls, "frame late end start frame late pause ");
+  EXPECT_EQ(Scene::Name(), "second");
+  EXPECT_FALSE(box);
+}
+
+TEST_F(Engine, WhatAnObjectLacksIsReportedWithItsPath) {
+  EXPECT_FALSE(Scene::TryFind("panel/nothing"));
+  EXPECT_NO_THROW(game.Frame(0));
+  Scene::Find("panel")["scroll/nothing"].Show();
+  EXPECT_THAT([&] { game.Frame(0); }, Fails("\"panel\" has no child \"scroll/nothing\""));
+  Scene::Find("panel/box").SetText("words");
+  EXPECT_THAT([&] { game.Frame(0); }, Fails("\"panel/box\" has no property \"text\""));
+}
+
+TEST_F(Engine, ADestroyedCopyLeavesTheTreeAtOnceEvenFromItsOwnHandler) {
+  const Node grid = Scene::Find("panel/scroll/grid");
+  const Node row = grid["child"].Copy();
+  std::size_t childrenAfterwards = 0;
+  row.OnClick([&] {
+    row.Destroy();
+    childrenAfterwards = grid.Children().size();
+  });
+  game.Tap(row);
+  EXPECT_EQ(childrenAfterwards, 1u);
+  EXPECT_FALSE(row);
+}
+
+TEST_F(Engine, RowsAreScrolledToAndKeepAPressWhileTheyAreRefilled) {
+  std::vector<int> tapped;
+  RowList list(Scene::Find("panel/scroll/grid"),
+               [&](const Node& row) { row.OnClick([&, row] { tapped.push_back(row.Tag().ID); }); });
+  const auto label = [](const Node& row, int id) { row.SetNumber(id); };
+  list.FillNumbered(30, label);
+  game.Run("tap panel/scroll/grid/#29\npress panel/scroll/grid/@1");
+  list.Fill(std::vector{7, 8}, label);
+  game.Run("release\nhidden panel/scroll/grid/#29\nexpect panel/scroll/grid/@0 7");
+  EXPECT_EQ(tapped, (std::vector{29, 8}));
+}
+
+TEST_F(Engine, ControlsAnswerRealInputUnlessTheyAreCovered) {
+  std::vector<bool> states;
+  const Node toggle = Scene::Find("panel/toggle");
+  toggle.OnToggle([&](bool on) { states.push_back(on); });
+  toggle.SetOn(true);
+  game.Run("tap panel/toggle\ntap panel/toggle\ntap panel/InputField\ntype 青云<b>");
+  EXPECT_EQ(states, (std::vector{false, true}));
+  EXPECT_EQ(Scene::Find("panel/InputField").Text(), "青云<b>");
+
+  Scene::Find("cover").Show();
+  EXPECT_THAT([&] { game.Tap(toggle); }, Fails("is covered by \"cover\""));
+  toggle.Hide();
+  EXPECT_THAT([&] { game.Tap(toggle); }, Fails("is hidden"));
+}
+
+TEST_F(Engine, AnimationsRunOnTheDriversTime) {
+  const Node box = Scene::Find("panel/box");
+  box.Trigger("slide");
+  game.Wait(0.5f);
+  EXPECT_NEAR(box.Position().x, 50, 4);
+  game.Wait(1);
+  EXPECT_EQ(box.Position().x, 100);
+}
+
+TEST_F(Engine, AFrameCommitsWhatItChangedAndAFailedCommitIsToldAndTriedAgain) {
+  const Listener listener;
+  int failures = 0;
+  Signals::CommitFailed.Connect(listener, [&] { ++failures; });
+  const std::string identifier = Device::Identifier();
+  {
+    const DiskLimit full(0);
+    game.Wait(1);
+  }
+  EXPECT_EQ(failures, 1);
+  game.Wait(10);
+  ASSERT_FALSE(Store::Open(folder.Path()));
+  EXPECT_EQ(Device::Identifier(), identifier);
+}
+
+}  // namespace
