@@ -2,6 +2,7 @@ import QtQuick
 import "kit"
 import "disciples"
 import "frame"
+import "halls"
 import "items"
 import "messages"
 import "shop"
@@ -40,6 +41,8 @@ Group {
                 BuffPopup {}
 
                 // Halls.
+                DepartmentWindow {}
+                ManagementWindow {}
 
                 // Crafts.
 

@@ -9,6 +9,8 @@
 #include "ui/frame/boot.h"
 #include "ui/frame/game_loop.h"
 #include "ui/frame/help_window.h"
+#include "ui/halls/department_window.h"
+#include "ui/halls/management_window.h"
 #include "ui/items/buff_popup.h"
 #include "ui/items/draw_window.h"
 #include "ui/items/inventory_window.h"
@@ -47,6 +49,7 @@ void AddGameComponents() {
   Scene::Add<UI_Items, UI_ItemInfo, UI_HeadInfo, UI_CharacterInfo, UI_BuffInfo, UI_Mystery>();
 
   // Halls.
+  Scene::Add<UI_Department, UI_Management>();
 
   // Crafts.
 

@@ -143,6 +143,12 @@ void ZhenIntoNormal(int school) {
   }
 }
 
+bool ArrayWantsAttention() {
+  const int next = Schools::ZhenLevel[PlayerSchool] + 1;
+  return Schools::ZhenState[PlayerSchool] == ArrayState::Normal && next < std::ssize(GameConfig::Zhen) &&
+         GameConfig::Zhen[next].Cost < Player::Money;
+}
+
 }  // namespace GameLogic
 
 std::string Base::GetZhenStateDesc(ArrayState state) {

@@ -15,6 +15,9 @@ bool CanRepairZhen(int school);
 // Ends a siege or a repair. A defender's array is besieged anew; the player's interrupted upgrade goes on.
 void ZhenIntoNormal(int school);
 
+// Whether the player's array shows its dot: it can be upgraded, and that would not take the last stone.
+bool ArrayWantsAttention();
+
 }  // namespace GameLogic
 
 namespace Base {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/common/window.h"
+
+class UI_Department : public Window {
+ public:
+  UI_Department();
+
+  void OpenWindow();
+};
