@@ -18,7 +18,7 @@ using GameDefine::MaxStudentNum;
 
 namespace {
 
-constexpr int TopRealm = static_cast<int>(std::size(GameConfig::Level)) - 1;
+using GameConfig::TopRealm;
 
 constexpr int RealmPower(int level) { return GameConfig::Level[level].Power; }
 

@@ -11,7 +11,7 @@
 namespace GameData {
 namespace {
 
-int TopLevel(int skill) { return static_cast<int>(GameConfig::Skill[skill].AttributeId.size()) - 1; }
+int TopLevel(int skill) { return GameConfig::Skill[skill].TopLevel(); }
 
 NpcPrefabType KindOf(int PId) { return GameConfig::NpcPrefab[Npc::PrefabId[PId]].Type; }
 

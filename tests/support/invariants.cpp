@@ -10,6 +10,7 @@
 #include "sim/buffs.h"
 #include "sim/outside_affairs.h"
 #include "sim/posts.h"
+#include "state/field.h"
 #include "state/game_data.h"
 
 using namespace GameData;
@@ -26,6 +27,13 @@ bool IsOurs(int PId) { return Npc::Death[PId] == 0 && Npc::School[PId] == Player
 std::string Blame(int PId, std::string_view fault) {
   return fmt::format("NPC {} (sect {}, state {}, scene {}) {}", PId, Npc::School[PId],
                      static_cast<int>(Npc::State[PId]), Npc::SceneId[PId], fault);
+}
+
+std::string CheckColumns() {
+  for (const auto& field : Fields()) {
+    if (!field->HasValidLength()) return field->Key + " has the wrong length";
+  }
+  return "";
 }
 
 std::string CheckPurse() {
@@ -169,7 +177,8 @@ std::string FindBrokenInvariant() {
 }
 
 std::string FindBrokenRule() {
-  for (const auto check : {CheckPurse, CheckPosts, CheckDuties, CheckPeople, CheckBuffs, CheckWars}) {
+  for (const auto check :
+       {CheckColumns, CheckPurse, CheckPosts, CheckDuties, CheckPeople, CheckBuffs, CheckWars}) {
     if (std::string fault = check(); !fault.empty()) return fault;
   }
   return "";

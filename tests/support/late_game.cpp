@@ -100,14 +100,30 @@ void FillRows() {
   for (const int PId : monsters) NpcManager::NpcDie(PId);
 }
 
+std::string RecordLine(RecordType type, int PId) {
+  const int amount = Random::Range(20, 30);
+  switch (type) {
+    case RecordType::MainHall:
+      return Text(Msg::PolicyResearched, Text(GameConfig::ManagementStudy[Random::Pick(Policies)].NameId));
+    case RecordType::SkillHall:
+      return Text(Msg::SkillResearched, Skill::SkillName[Random::Pick(Researched).skill]);
+    case RecordType::Forge:
+      return Text(Msg::Forged, Msg::GradeSuperb, Text(GameConfig::Item[amount - 10].NameId));
+    case RecordType::HerbField:
+      return Text(Msg::HerbsHarvested, amount,
+                  Text(GameConfig::Item[GameConfig::Herb[Herb::HerbLevel].ProduceId].NameId));
+    case RecordType::WorldlyAffairs: return Text(Msg::JinbangTribute, GameDefine::ExorcistGetMoney[0]);
+    default:
+      return Text(Msg::TravelReturned, Npc::Name[PId], amount * 321, ShowRealmShare(PId, amount * 321));
+  }
+}
+
 // As in a real game, most lines are the sect's affairs and a few belong to each department.
 void Remember(History history, const std::vector<int>& disciples) {
   for (int line = 0; line < history.recordLines; ++line) {
     World::Time[0] = 1 + (Year - 1) * line / history.recordLines;
-    const int PId = disciples[line % disciples.size()];
-    const int gain = 1000 + line;
     const auto type = line % 4 == 0 ? static_cast<RecordType>(line / 4 % 6) : RecordType::SectAffairs;
-    GameLogic::Record(type, Text(Msg::TravelReturned, Npc::Name[PId], gain, ShowRealmShare(PId, gain)));
+    GameLogic::Record(type, RecordLine(type, Random::Pick(disciples)));
   }
   for (int affair = 0; affair < history.oldAffairs; ++affair)
     Belief::State[Belief::AppendRow()] = AffairState::Deleted;
