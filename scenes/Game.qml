@@ -6,9 +6,12 @@ import "halls"
 import "items"
 import "messages"
 import "shop"
+import "world"
 
 Group {
+    Camera { id: mainCamera }
     Group {
+        id: canvas
         objectName: "Canvas"
 
         Group {
@@ -16,10 +19,14 @@ Group {
 
             // The game view, which blurs behind open windows.
             Group {
+                id: gameView
+
                 Rectangle { anchors.fill: parent; color: Theme.paper }
 
+                WorldMap { camera: mainCamera }
                 Header {}
             }
+            ImageEffects { source: gameView; blur: mainCamera.blur }
 
             Group {
                 // Frame.
@@ -62,4 +69,5 @@ Group {
             Shield { objectName: "ui_cover"; visible: false }
         }
     }
+    ImageEffects { objectName: "UICamera"; source: canvas }
 }

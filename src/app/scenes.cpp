@@ -23,6 +23,7 @@
 #include "ui/messages/reward_window.h"
 #include "ui/messages/tips.h"
 #include "ui/shop/shop_window.h"
+#include "ui/world/blur.h"
 #include "ui/world/world_map.h"
 
 namespace {
@@ -42,7 +43,7 @@ void AddGameComponents() {
   Scene::Add<GameLoop, UI_GameHelp>();
 
   // World.
-  Scene::Add<WorldMap>();
+  Scene::Add<UI_Blur, WorldMap>();
 
   // Disciples.
   Scene::Add<NpcList, UI_NpcInfo, NpcInfoMenu>();

@@ -1,0 +1,8 @@
+import QtQuick
+
+Item {
+    required property Camera camera
+
+    objectName: "world"
+    visible: false
+}

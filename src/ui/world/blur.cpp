@@ -1,0 +1,31 @@
+#include "ui/world/blur.h"
+
+#include <algorithm>
+
+#include "ui/common/window.h"
+
+namespace {
+
+// One window often closes just before the next opens; the view behind them should not flicker.
+constexpr float LingerTime = 0.1f;
+
+}  // namespace
+
+UI_Blur::UI_Blur() : camera_(Scene::Find("Main Camera")) {
+  GameLogic::OpenUICount = 0;
+  for (const Node& root : GameUI().Children()) {
+    if (!root.Has("blurs") || !root.Flag("blurs")) continue;
+    root.OnShown([this](bool shown) { Count(shown); });
+    if (root.IsShown()) Count(true);
+  }
+}
+
+void UI_Blur::Count(bool opened) {
+  GameLogic::OpenUICount = std::max(0, GameLogic::OpenUICount + (opened ? 1 : -1));
+  if (opened) return camera_.SetFlag("blur", true);
+  Scheduler::After(LingerTime, [this] { DisableBlur(); });
+}
+
+void UI_Blur::DisableBlur() const {
+  if (GameLogic::OpenUICount == 0) camera_.SetFlag("blur", false);
+}
