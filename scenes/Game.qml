@@ -5,6 +5,7 @@ import "frame"
 import "halls"
 import "items"
 import "messages"
+import "offers"
 import "shop"
 import "world"
 
@@ -56,6 +57,13 @@ Group {
                 // Events.
 
                 // Offers.
+                AwardWindow {}
+                PayWindow {}
+                RechargeRewardWindow {}
+                ShareWindow {}
+                ReviewWindow {}
+                FollowWindow {}
+                MoreGamesWindow {}
 
                 ShopWindow {}
                 RecordWindow {}

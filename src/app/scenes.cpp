@@ -22,6 +22,13 @@
 #include "ui/messages/record_window.h"
 #include "ui/messages/reward_window.h"
 #include "ui/messages/tips.h"
+#include "ui/offers/award_window.h"
+#include "ui/offers/follow_window.h"
+#include "ui/offers/more_games_window.h"
+#include "ui/offers/pay_window.h"
+#include "ui/offers/recharge_reward_window.h"
+#include "ui/offers/review_window.h"
+#include "ui/offers/share_window.h"
 #include "ui/shop/shop_window.h"
 #include "ui/world/blur.h"
 #include "ui/world/world_map.h"
@@ -59,6 +66,7 @@ void AddGameComponents() {
   // Events.
 
   // Offers.
+  Scene::Add<UI_Award, UI_Pay, UI_RechargeReward, UI_Share, UI_Review, UI_Focus, UI_NewGames>();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
 #include "core/store.h"
 #include "design/game_config.h"
 #include "design/game_define.h"
@@ -19,6 +18,7 @@
 #include "sim/pending.h"
 #include "sim/saving.h"
 #include "sim/sect_power.h"
+#include "sim/social_rewards.h"
 #include "sim/world_clock.h"
 #include "state/game_data.h"
 
@@ -37,11 +37,6 @@ bool gameLoaded = false;
 
 bool IsSlot(std::string_view text) {
   return text.size() == 1 && text[0] >= '0' && text[0] < '0' + GameDefine::MaxSaveIndex;
-}
-
-void InitShare() {
-  for (int day = 0; day < GameDefine::shareAwardTimes; ++day)
-    Store::SetString(Clock::LocalDate(day), "canget");
 }
 
 // The last main skill, the first and the last technique, and the last ultimate that the sect has researched.
@@ -129,7 +124,7 @@ bool IsGameLoaded() { return gameLoaded; }
 void InitOther(bool first) {
   Player::BattleIndex.clear();
   if (first) {
-    InitShare();
+    Settings::InitShare();
     for (const auto& [item, count] : StartingItems) Player::OurItemsCount[item] = count;
   }
 

@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+Modal {
+    objectName: "ui_award"
+
+    Scroll { objectName: "window" }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+Modal {
+    objectName: "ui_rechargereward"
+
+    Scroll { objectName: "window" }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+Modal {
+    objectName: "ui_share"
+
+    Scroll { objectName: "window" }
+}

@@ -1,0 +1,76 @@
+#include "sim/social_rewards.h"
+
+#include "core/clock.h"
+#include "core/store.h"
+#include "design/game_define.h"
+#include "sim/currency.h"
+#include "sim/game_tip.h"
+#include "sim/saving.h"
+#include "state/player.h"
+
+namespace Settings {
+
+using namespace GameData;
+
+namespace {
+
+// What stands under the key of a date.
+constexpr const char* ShareOffered = "canget";
+constexpr const char* SharePaid = "got";
+
+constexpr std::string_view ReviewedKey = "review";
+constexpr std::string_view ReviewPaidKey = "getreviewaward";
+
+}  // namespace
+
+void InitShare() {
+  for (int day = 0; day < GameDefine::shareAwardTimes; ++day) {
+    Store::SetString(Clock::LocalDate(day), ShareOffered);
+  }
+}
+
+bool CanGetShareAwardToday() {
+  return Player::ShareAwardLeft > 0 && Store::GetString(Clock::LocalDate()) == ShareOffered;
+}
+
+bool GotShareAwardToday() { return Store::GetString(Clock::LocalDate()) == SharePaid; }
+
+bool FinishShare() {
+  if (!CanGetShareAwardToday()) return false;
+  SetGem(GameDefine::shareAwardGem);
+  --Player::ShareAwardLeft;
+  GameTip::SystemTip(Text(Msg::ShareRewardPaid, GameDefine::shareAwardGem));
+  Store::SetString(Clock::LocalDate(), SharePaid);
+  SaveNow();
+  return true;
+}
+
+void ToReview() {
+  Store::SetYes(ReviewedKey, true);
+  Signals::Reviewed();
+}
+
+bool IsPlayerReview() { return Store::IsYes(ReviewedKey); }
+
+bool IsPlayerGetReviewAward() { return Store::IsYes(ReviewPaidKey); }
+
+void GetReviewaward() {
+  if (!IsPlayerReview() || IsPlayerGetReviewAward()) return;
+  Store::SetYes(ReviewPaidKey, true);
+  SetMoney(GameDefine::reviewAwardMoney);
+  // The device's mark is on disk by the end of this frame; the stones must not be left behind.
+  SaveNow();
+}
+
+bool GetFocusAward(std::string_view typed, std::string_view focusCode) {
+  if (Player::GetFocusAward == 1 || typed != focusCode) {
+    GameTip::SystemMsg(Player::GetFocusAward == 1 ? Msg::CodeAlreadyUsed : Msg::CodeWrong);
+    return false;
+  }
+  SetMoney(GameDefine::focusAwardMoney);
+  Player::GetFocusAward = 1;
+  GameTip::SystemMsg(Msg::CodeAccepted);
+  return true;
+}
+
+}  // namespace Settings

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/common/window.h"
+
+class UI_NewGames : public Window {
+ public:
+  UI_NewGames();
+
+  void OpenWindow();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/common/window.h"
+
+class UI_Share : public Window {
+ public:
+  UI_Share();
+
+  void OpenWindow();
+};
