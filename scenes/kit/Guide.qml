@@ -19,7 +19,7 @@ Item {
 
     Pulse { id: pulse; period: 1 }
     Picture {
-        x: -32; y: guide.below ? 10 * pulse.wave : -64 - 10 * pulse.wave
+        x: -27; y: guide.below ? 10 * pulse.wave : -64 - 10 * pulse.wave
         width: 64; height: 64
         sprite: "art/ui/button/pointer"
         upsideDown: guide.below

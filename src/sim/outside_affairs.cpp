@@ -132,7 +132,8 @@ void Fail(int beliefId, int PId) {
 
 void BeliefFinish(int beliefId, bool finish) {
   const int PId = Belief::NpcId[beliefId];
-  finish&& PId != None ? Succeed(beliefId, PId) : Fail(beliefId, PId);
+  if (finish && PId != None) return Succeed(beliefId, PId);
+  Fail(beliefId, PId);
 }
 
 void CheckTakenAffair(int beliefId) {
