@@ -1,5 +1,6 @@
 import QtQuick
 import "kit"
+import "crafts"
 import "disciples"
 import "frame"
 import "halls"
@@ -53,6 +54,11 @@ Group {
                 ManagementWindow {}
 
                 // Crafts.
+                SkillHallWindow {}
+                SkillWindow {}
+                SkillChoice {}
+                HerbWindow {}
+                ForgeWindow {}
 
                 // Events.
 

@@ -3,6 +3,11 @@
 #include "engine/assets.h"
 #include "sim/game_start.h"
 #include "ui/common/guide_tip.h"
+#include "ui/crafts/forge_window.h"
+#include "ui/crafts/herb_window.h"
+#include "ui/crafts/skill_choice.h"
+#include "ui/crafts/skill_hall_window.h"
+#include "ui/crafts/skill_window.h"
 #include "ui/disciples/disciple_window.h"
 #include "ui/disciples/picker.h"
 #include "ui/disciples/post_menu.h"
@@ -62,6 +67,7 @@ void AddGameComponents() {
   Scene::Add<UI_Department, UI_Management>();
 
   // Crafts.
+  Scene::Add<UI_Skill, UI_SelectSkill, UI_SkillInfo, UI_Herb, UI_WeaponMaker>();
 
   // Events.
 

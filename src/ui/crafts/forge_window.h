@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/common/window.h"
+
+class UI_WeaponMaker : public Window {
+ public:
+  UI_WeaponMaker();
+
+  void OpenWindow();
+};
