@@ -2,6 +2,7 @@ import QtQuick
 import "kit"
 import "crafts"
 import "disciples"
+import "events"
 import "frame"
 import "halls"
 import "items"
@@ -61,6 +62,13 @@ Group {
                 ForgeWindow {}
 
                 // Events.
+                SpiritPoolWindow {}
+                PageSpaceWindow {}
+                PageEventWindow {}
+                EpilogueWindow {}
+                TournamentWindow {}
+                SeaLadderWindow {}
+                DreamlandWindow {}
 
                 // Offers.
                 AwardWindow {}

@@ -11,6 +11,13 @@
 #include "ui/disciples/disciple_window.h"
 #include "ui/disciples/picker.h"
 #include "ui/disciples/post_menu.h"
+#include "ui/events/dreamland_window.h"
+#include "ui/events/epilogue_window.h"
+#include "ui/events/page_event_window.h"
+#include "ui/events/page_space_window.h"
+#include "ui/events/sea_ladder_window.h"
+#include "ui/events/spirit_pool_window.h"
+#include "ui/events/tournament_window.h"
 #include "ui/frame/boot.h"
 #include "ui/frame/game_loop.h"
 #include "ui/frame/help_window.h"
@@ -70,6 +77,7 @@ void AddGameComponents() {
   Scene::Add<UI_Skill, UI_SelectSkill, UI_SkillInfo, UI_Herb, UI_WeaponMaker>();
 
   // Events.
+  Scene::Add<UI_CloseStudy, UI_GodBook, UI_GodBookEvent, UI_Over, UI_Knockout, UI_Kun, UI_SchoolDreamland>();
 
   // Offers.
   Scene::Add<UI_Award, UI_Pay, UI_RechargeReward, UI_Share, UI_Review, UI_Focus, UI_NewGames>();

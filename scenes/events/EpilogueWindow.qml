@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+Modal {
+    objectName: "ui_over"
+
+    Scroll { objectName: "window" }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+Modal {
+    objectName: "ui_closestudy"
+
+    Scroll { objectName: "window" }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+Modal {
+    objectName: "ui_knockout"
+
+    Scroll { objectName: "window" }
+}
