@@ -1,8 +1,155 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 Modal {
     objectName: "npclist"
 
-    Scroll {}
+    component Header: Tappable {
+        property alias text: caption.text
+
+        width: 118; height: Theme.touch
+        sinks: false
+
+        Rectangle { objectName: "Image"; anchors { fill: parent; margins: 4 } radius: 8; color: "#1B3A4F" }
+        Label { id: caption; y: 10; width: parent.width; height: 40; centred: true; size: 24; color: Theme.paperLight }
+        SortMark { objectName: "up"; rotation: -90 }
+        SortMark { objectName: "down"; rotation: 90 }
+    }
+
+    component SortMark: Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 42; width: 20; height: 28
+        sprite: "art/ui/kit/arrow"
+    }
+
+    Scroll {
+        titleName: "caption"
+
+        Group {
+            id: back
+
+            property color color: "white"  // tints the list's ground
+            property bool recruiting: false
+            property bool hasButtons: false
+
+            objectName: "img_back"
+
+            Card {
+                id: student
+                objectName: "student"
+                width: parent.width; height: 124
+
+                Picture { x: 12; y: 14; width: 96; height: 96; sprite: "art/ui/button/disciples" }
+                Stat { objectName: "student_e"; x: 120; y: 22; width: 220; caption: Msg.AllDisciples }
+                Stat { objectName: "student_vip"; x: 120; y: 66; width: 220; caption: Msg.InnerDisciple }
+                Button {
+                    id: recruit
+                    objectName: "btn_select"
+                    x: parent.width - width - 16; y: wait.text === "" ? 26 : 12
+                    width: 220
+                    kind: Button.Main
+                    text: Msg.RecruitDisciples
+
+                    TipDot {}
+                    Label {
+                        id: wait
+                        objectName: "time"
+                        anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                        height: 32
+                        size: 24
+                        color: Theme.azurite
+                    }
+                }
+            }
+            Rectangle {
+                id: sheet
+                y: back.recruiting ? student.height + Theme.gap : 0
+                width: parent.width; height: tip.y - y
+                radius: 10
+                color: Qt.rgba(0.93 * back.color.r, 0.89 * back.color.g, 0.79 * back.color.b, 1)
+                border { width: 1; color: Theme.line }
+
+                Rectangle { width: parent.width; height: Theme.touch; radius: 10; color: Theme.azurite }
+                Row {
+                    objectName: "title"
+                    x: 2; width: list.cellWidth
+
+                    Tappable {
+                        objectName: "btn_sort"
+                        width: 108; height: Theme.touch
+
+                        Rectangle {
+                            anchors { fill: parent; margins: 14 }
+                            radius: height / 2
+                            color: "transparent"
+                            border { width: 1; color: Theme.paleGold }
+                        }
+                        Label { anchors.centerIn: parent; text: Notice.SortAgain; size: Theme.smallText; color: Theme.paleGold }
+                    }
+                    Header { objectName: "img_level"; width: 74; text: Msg.Realm }
+                    Header { objectName: "img_talent"; width: 74; text: Msg.Talent }
+                    Header { objectName: "img_position"; text: Msg.Post }
+                    Header { objectName: "img_scene"; text: Msg.Place }
+                    Header { objectName: "img_character"; text: Msg.Character }
+                    Header { objectName: "img_state"; width: parent.width - x; text: Msg.State }
+                }
+                ScrollList {
+                    id: list
+
+                    readonly property int firstInSight: Math.floor(contentY / 108)
+                    readonly property int rowsInSight: Math.ceil(height / 108) + 1
+
+                    anchors { fill: parent; topMargin: Theme.touch; bottomMargin: 6 }
+                    spacing: 0
+                    emptyText: ""
+
+                    Template { PickerRow { width: list.cellWidth } }
+                }
+                Label {
+                    anchors.centerIn: list
+                    visible: list.rowCount === 0 && !noneYet.visible && !noneIdle.visible
+                    text: Notice.NobodyEligible
+                }
+                Label { id: noneYet; objectName: "tip_init"; anchors.centerIn: list; text: Notice.NoDisciplesYet }
+                Label {
+                    id: noneIdle
+                    objectName: "tip_none"
+                    anchors.centerIn: list
+                    text: Notice.NobodyIdle
+
+                    Button {
+                        objectName: "btn_viewall"
+                        anchors { top: parent.bottom; topMargin: 20; horizontalCenter: parent.horizontalCenter }
+                        text: Msg.ViewDisciples
+                    }
+                }
+            }
+            Label {
+                id: tip
+                objectName: "tip"
+                y: parent.height - height - (back.hasButtons ? Theme.touch : 0)
+                width: parent.width; height: 46
+                centred: true
+                size: 24
+            }
+            Row {
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                spacing: 24
+
+                Button { objectName: "btn_all"; width: 220; text: Msg.AllDisciples }
+                Button { objectName: "btn_study"; width: 220; text: Notice.StudyingDisciples }
+                Button { objectName: "btn_call"; width: 220; text: Notice.DispatchDisciples }
+                Button { objectName: "btn_callall"; width: 220; kind: Button.Main; text: Msg.SendAll }
+                Button { objectName: "btn_recallall"; width: 220; kind: Button.Main; text: Msg.RecallAll }
+            }
+            Guide {
+                x: recruit.x + recruit.width / 2; y: recruit.y + recruit.height - 12
+                below: true
+                opacity: back.recruiting ? 1 : 0
+                target: recruit
+                text: Msg.GuideRecruit
+            }
+        }
+    }
 }

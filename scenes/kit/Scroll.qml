@@ -10,6 +10,7 @@ Item {
     property alias title: caption.text
     property alias titleName: caption.objectName  // for a title that the game fills in
     property alias closable: close.visible
+    readonly property alias closeButton: close
 
     anchors.centerIn: parent
     anchors.verticalCenterOffset: 10

@@ -8,6 +8,9 @@
 #include "state/npc.h"
 #include "text/text.h"
 #include "ui/common/pictures.h"
+#include "ui/crafts/skill_window.h"
+#include "ui/items/buff_popup.h"
+#include "ui/items/trait_popup.h"
 
 namespace Buff = GameData::Buff;
 namespace Npc = GameData::Npc;
@@ -40,22 +43,24 @@ std::string SkillProgress(int PId, int slot) {
   return Base::Percent(top ? need : Npc::SkillProgress[slot][PId], need) + '%';
 }
 
-std::function<void(const Node&)> OnTap(std::function<void(OptionData)> view) {
-  return [view](const Node& row) { row.OnClick([view, row] { view(row.Tag()); }); };
+template <typename Detail>
+void OpensDetail(const Node& row) {
+  row.OnClick([row] { Scene::Get<Detail>().OpenWindow(row); });
 }
 
-void ViewCharacter(OptionData) {}
-void ViewBuff(OptionData) {}
-void ViewSkill(OptionData) {}
+void OpensSkill(const Node& row) {
+  row.OnClick([row] { Scene::Get<UI_SkillInfo>().OpenWindow(row.Tag()); });
+}
 
 }  // namespace
 
 PersonRows::PersonRows(const Node& panel, Artefacts artefacts, std::function<void(int)> viewItem)
     : artefacts_(artefacts),
-      characterList_(panel["character/scroll/grid"], OnTap(ViewCharacter)),
-      buffList_(panel["buff/scroll/grid"], OnTap(ViewBuff)),
-      skillList_(panel["skill/scroll/grid"], OnTap(ViewSkill)),
-      itemList_(panel["item/scroll/grid"], OnTap([viewItem](OptionData tag) { viewItem(tag.ID); })) {}
+      characterList_(panel["character/scroll/grid"], OpensDetail<UI_CharacterInfo>),
+      buffList_(panel["buff/scroll/grid"], OpensDetail<UI_BuffInfo>),
+      skillList_(panel["skill/scroll/grid"], OpensSkill),
+      itemList_(panel["item/scroll/grid"],
+                [viewItem](const Node& row) { row.OnClick([viewItem, row] { viewItem(row.Tag().ID); }); }) {}
 
 void PersonRows::Show(int PId) {
   characterList_.Fill(FilledSlots(Npc::Character, PId), [PId](const Node& row, int slot) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "sim/tasks.h"
 #include "state/npc.h"
 #include "ui/common/window.h"
+#include "ui/disciples/picker_order.h"
+#include "ui/disciples/picker_rows.h"
 
 // The picker does not know who asked. It tells what came of a pick, and the asking window listens. A
 // tournament entry is told by KnockoutBracketChanged.
@@ -35,4 +38,38 @@ class NpcList : public Window {
     OpenWindow(headOrElder, static_cast<int>(department));
   }
   void OpenWindow_All();
+  void CloseWindow() override;
+  void RefreshUI() override;
+  void Update(float frameTime) override;
+
+  // The open list from top to bottom, which the disciple window browses. Empty while the picker is closed.
+  const std::vector<int>& Listed() const { return list_curnpcs_; }
+  void DropFromList(int PId);
+
+ private:
+  // The list: picker.cpp.
+  void InitDifferent();
+  void ShowNpcList(SortKey key);
+  void ShowNpcList_();
+  void RefreshStudentInfo() const;
+
+  // What a tap does: picker_actions.cpp.
+  void SelectNpc(int PId);
+  void Assign(int PId);
+  void NpcGotoDealBelief(int PId);
+  void CallNpc(int PId);
+  void CalAllNpc();
+  void RecallAllNpc();
+  void ReportWalk(Msg report);
+  void MakeNpcToDealSuShi(int PId);
+  void SelectStudent();
+
+  const Node back_;
+  const Node studentInfo_;
+  PickerRows rows_;
+  std::vector<int> list_curnpcs_;
+  Task task_;
+  SortKey sortType_ = SortKey::Level;
+  bool largestFirst_ = true;
+  int curPId_ = None;  // whom a change of post is being confirmed for
 };

@@ -1,0 +1,104 @@
+import QtQuick
+import Quinmora
+import "../kit"
+
+// One disciple of the picker. It is an empty strip until the game sets `built`.
+Tappable {
+    id: row
+
+    property bool striped: false
+    property alias built: content.active
+
+    height: 108
+    sinks: false
+
+    // Long words break into two even lines.
+    component Cell: Text {
+        width: 118; height: 56
+        leftPadding: text.length > 5 && width < 176 ? 12 : 0
+        rightPadding: leftPadding
+        color: Theme.ink
+        font { family: Engine.fontFamily; pixelSize: Theme.smallText }
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAnywhere
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    component Mark: Rectangle {
+        property alias text: words.text
+
+        width: words.width + 12; height: 30
+        radius: 6
+        visible: false
+
+        Label { id: words; anchors.centerIn: parent; size: Theme.smallText; color: Theme.paperLight }
+    }
+
+    component TraitIcon: Picture { y: 9; width: 38; height: 38 }
+
+    Rectangle {
+        anchors.fill: parent
+        color: row.containsPress ? Theme.jade : row.striped ? "#B0FBF6E9" : "transparent"
+    }
+    Loader {
+        id: content
+        anchors.fill: parent
+        active: false
+
+        sourceComponent: Item {
+            Tappable {
+                property alias mirrored: face.mirrored
+                property alias upsideDown: face.upsideDown
+
+                objectName: "icon"
+                x: 6; y: 4; width: 96; height: 96
+
+                Portrait { id: face; objectName: ""; width: parent.width }
+            }
+            Bar { objectName: "curlife"; x: 6; y: 94; width: 96; height: 11; tint: Theme.cinnabar }
+            Label {
+                id: name
+                objectName: "name"
+                x: 120; y: 6; height: 42
+                size: text.length > 7 ? Theme.smallText : 28
+                color: Theme.azurite
+            }
+            Row {
+                objectName: "symbol"
+                anchors { left: name.right; leftMargin: 8 }
+                y: 12
+                spacing: 4
+
+                Mark { objectName: "vip"; color: Theme.bronze; text: Notice.InnerMark }
+                Mark { objectName: "new"; color: Theme.pine; text: Notice.NewMark }
+                Picture { objectName: "buff"; width: 30; height: 30 }
+                Picture { objectName: "buff2"; width: 30; height: 30 }
+            }
+            Mark {
+                objectName: "tip_willdie"
+                x: parent.width - width - 2; y: 12
+                color: Theme.cinnabar
+                text: Notice.LifeRunningOut
+            }
+            Row {
+                objectName: "atts"
+                x: 108; y: 48; width: parent.width - x
+
+                Cell { objectName: "level"; width: 74 }
+                Cell { objectName: "talent"; width: 74 }
+                Cell { objectName: "position" }
+                Cell { objectName: "scene" }
+                Item {
+                    objectName: "character"
+                    width: 118; height: 56
+
+                    TraitIcon { objectName: "0"; x: 1 }
+                    TraitIcon { objectName: "1"; x: 40 }
+                    TraitIcon { objectName: "2"; x: 79 }
+                }
+                Cell { objectName: "state"; width: parent.width - x }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+#include "sim/buffs.h"
+#include "state/game_data.h"
+#include "support/world.h"
+#include "tour/tour.h"
+#include "ui/disciples/disciple_window.h"
+#include "ui/disciples/picker.h"
+#include "ui/disciples/post_menu.h"
+
+namespace {
+
+namespace Npc = GameData::Npc;
+
+int Notable() { return GameData::WeaponMaker::HeadId; }
+
+// One disciple with the longest name and every mark that a row can carry.
+void MarkOneOut() {
+  const int PId = Notable();
+  Npc::Name[PId] = "慕容皇甫独孤上官无双";
+  Npc::Vip[PId] = Npc::NewStudent[PId] = 1;
+  Npc::Lifespan[PId] = 12;
+  Npc::Talent[PId] = 2.5f;
+  for (const BuffType kind : {BuffType_Hurt, BuffType_MedicineCoolDown, BuffType_Delay}) {
+    BuffManager::AddBuff(PId, kind);
+  }
+}
+
+auto Picker(NpcListType type, int subject = None) {
+  return [=] { Scene::Get<NpcList>().OpenWindow(type, subject); };
+}
+
+void Sheet(int PId) { Scene::Get<UI_NpcInfo>().OpenWindow2(PId); }
+
+const Tour stops{
+    {.Name = "picker", .Prepare = MarkOneOut, .Open = Picker(NpcListType_All)},
+    {.Name = "picker-post", .Open = Picker(NpcListType_Head, static_cast<int>(Department::SkillHall))},
+    {.Name = "picker-dispatch", .Open = Picker(NpcListType_Call, 7)},
+    {.Name = "picker-recall", .Open = Picker(NpcListType_Recall, 11)},
+    {.Name = "picker-nobody-idle", .Prepare = [] { FoundWorld(); }, .Open = Picker(NpcListType_Belief)},
+    {.Name = "picker-first",
+     .Prepare = [] { FoundWorld(); },
+     .Open = [] { Scene::Get<NpcList>().OpenWindow_All(); }},
+    {.Name = "disciple-first",
+     .Prepare = [] { FoundWorld(); },
+     .Open = Picker(NpcListType_All),
+     .Then = "tap npclist/img_back/student/btn_select\nwait 6"},
+    {.Name = "disciple", .Prepare = MarkOneOut, .Open = [] { Sheet(Notable()); }},
+    {.Name = "disciple-agent",
+     .Prepare = [] { GameData::Player::GuideTipIndex = 13; },
+     .Open = [] { Sheet(GameData::Player::Journalists[0]); }},
+    {.Name = "disciple-rename",
+     .Open = [] { Sheet(Notable()); },
+     .Then = "tap ui_npcInfo/window/img_back/btn_changename"},
+    {.Name = "disciple-rival", .Open = [] { Sheet(GameData::Schools::HeadId[1]); }},
+    {.Name = "post-holder", .Open = [] { Scene::Get<NpcInfoMenu>().OpenWindow(Notable()); }},
+};
+
+}  // namespace
