@@ -9,12 +9,14 @@ Item {
     id: panel
 
     default property alias subject: subject.data
+    readonly property bool running: !idle.visible
 
     width: parent.width
     height: 132
 
     data: [
         Label {
+            id: idle
             objectName: "tip_nostudy"
             anchors.centerIn: parent
             text: Msg.NothingUnderResearch

@@ -43,7 +43,9 @@ void AddStudentAllegiance(int PId, int add) {
 
   const bool lazy = loss && allegiance < GameDefine::StudentLowAllegiance_Lazy;
   if (lazy) BuffManager::AddBuff(PId, BuffType_Delay);
-  if (Npc::School[PId] == PlayerSchool) GameTip::SystemMsg_Special2(Report(PId, loss, lazy));
+  // A decree would queue a line for every pill, minutes of them.
+  if (Npc::School[PId] == PlayerSchool && !GameTip::LingState)
+    GameTip::SystemMsg_Special2(Report(PId, loss, lazy));
 }
 
 }  // namespace NpcManager

@@ -1,7 +1,10 @@
 #include "ui/halls/research_panel.h"
 
+#include <array>
+
 #include "sim/game_tip.h"
 #include "sim/queries.h"
+#include "ui/offers/ad_flow.h"
 
 using GameData::Player::AdViewMark;
 
@@ -9,6 +12,9 @@ namespace {
 
 // Hours of research must not be lost to one slip of the finger.
 constexpr int MaxCancelCount = 3;
+
+constexpr std::array AdTypeOfMark{Settings::Index_AdType_Skill, Settings::Index_AdType_Manage,
+                                  Settings::Index_AdType_Zhen};
 
 }  // namespace
 
@@ -46,4 +52,6 @@ void ResearchPanel::CancelStudy() {
   AdViewMark[mark_] = 0;
 }
 
-void BindSpeedUpAd(const Node&, AdMark) {}
+void BindSpeedUpAd(const Node& button, AdMark mark) {
+  button.OnClick([mark] { Settings::ViewAd(AdTypeOfMark[mark]); });
+}

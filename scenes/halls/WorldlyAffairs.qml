@@ -1,0 +1,82 @@
+import QtQuick
+import Quinmora
+import "../kit"
+
+Modal {
+    objectName: "ui_sushi"
+
+    component Lore: Paragraph {
+        x: 16; y: 56; width: parent.width - 32
+        size: Theme.smallText
+        color: Theme.faded
+    }
+
+    // A preceptor's seat, with the kingdom's terms beside it.
+    component Kingdom: Seat {
+        property alias title: kingdom.text
+
+        y: 160; width: 122
+        sinks: false
+
+        Label { id: kingdom; x: 120; width: 176; height: 32; size: 24 }
+        Label { id: realm; x: 120; y: 36; height: 30; text: Msg.Realm; size: Theme.smallText; color: Theme.faded }
+        Label { objectName: "level"; x: realm.x + realm.width + 10; y: 36; height: 30; size: 24; color: Theme.bronze }
+        Chip { objectName: "tribute"; x: 120; y: 72 }
+    }
+
+    Scroll {
+        objectName: "window"
+        height: sheet.height + 130
+        title: Notice.WorldlyAffairs
+
+        Column {
+            id: sheet
+            y: 6; width: parent.width
+            spacing: 10
+
+            Section {
+                objectName: "Exorcist"
+                height: 304
+                sprite: "art/ui/button/preceptor"
+                title: Msg.Preceptor
+
+                Label {
+                    objectName: "time"
+                    anchors { right: parent.right; rightMargin: 16 }
+                    y: 8; height: 44
+                    size: 24
+                    color: Theme.pine
+                }
+                Lore { text: Msg.PreceptorLore }
+                Kingdom { objectName: "Exorcist01"; x: 4; title: Msg.KingdomJinbang }
+                Kingdom { objectName: "Exorcist02"; x: 314; title: Msg.KingdomShuiqin }
+            }
+            Section {
+                objectName: "Business"
+                height: 304
+                sprite: "art/ui/button/trade"
+                title: Msg.Trade
+
+                Lore { text: Msg.TradeLore }
+                Seat { objectName: "Businessman01"; x: 4; y: 160; width: 122 }
+                Item {
+                    x: 130; y: 160; width: parent.width - x - 16; height: 88
+
+                    Label { objectName: "time"; anchors.fill: parent; centred: true; color: Theme.pine }
+                    Label { objectName: "tip_suspended"; anchors.fill: parent; centred: true; text: Notice.TradeSuspended; color: Theme.bronze }
+                    PricedButton {
+                        objectName: "btn_business"
+                        anchors.centerIn: parent
+                        width: 320
+                        kind: Button.Main
+                        text: Msg.StartTrade
+                        chip { objectName: "cost"; labelName: "num" }
+
+                        TipDot {}
+                    }
+                }
+            }
+            RecordPanel { height: 232 }
+        }
+    }
+}
