@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 import "kit"
 import "crafts"
 import "disciples"
@@ -24,15 +25,20 @@ Group {
             Group {
                 id: gameView
 
-                Rectangle { anchors.fill: parent; color: Theme.paper }
-
-                WorldMap { camera: mainCamera }
+                MainScreen { visible: !worldMap.visible }
+                WorldMap { id: worldMap; camera: mainCamera }
                 Header {}
             }
             ImageEffects { source: gameView; blur: mainCamera.blur }
 
             Group {
                 // Frame.
+                SettingsWindow {}
+                LanguageWindow {}
+                LeaveWindow {}
+                GlanceWindow {}
+                NameDialog { title: Notice.SectName; dice: true }
+                OpeningWindow {}
                 HelpWindow {}
 
                 // World.
@@ -88,6 +94,8 @@ Group {
             Tips {}
             Gains {}
             MessageLines {}
+            ClickSparks {}
+            LoadingCover { visible: false }
             Shield { objectName: "ui_cover"; visible: false }
         }
     }

@@ -1,5 +1,6 @@
-import QtQuick
+import "frame"
+import "kit"
 
-Item {
-    anchors.fill: parent
+Group {
+    LoadingCover {}
 }

@@ -1,5 +1,48 @@
 import QtQuick
+import Quinmora
+import "kit"
+import "frame"
+import "messages"
 
-Item {
-    anchors.fill: parent
+Group {
+    component Entrance: Button {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height / 2 + 270
+        width: 360; height: 100
+        kind: Button.Main
+        label.size: 40
+    }
+
+    Group {
+        id: canvas
+        objectName: "Canvas"
+
+        Group {
+            objectName: "UI"
+
+            Painting { sprite: "art/scene/title" }
+            Lettering { y: parent.height / 2 - 460 }
+            Entrance { objectName: "btn_start"; text: Msg.StartGame }
+            Entrance { objectName: "btn_save"; text: Msg.ChooseSlot }
+            Button {
+                objectName: "btn_language"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height / 2 + 390
+                width: 240
+                kind: Button.Quiet
+                text: Msg.SwitchLanguage
+            }
+
+            Group {
+                SlotWindow {}
+                LanguageWindow {}
+            }
+
+            MessageLines {}
+            ClickSparks {}
+            LoadingCover { visible: false }
+            Shield { objectName: "ui_cover"; visible: false }
+        }
+    }
+    ImageEffects { objectName: "UICamera"; source: canvas }
 }

@@ -1,6 +1,5 @@
 #include "app/scenes.h"
 
-#include "engine/assets.h"
 #include "sim/game_start.h"
 #include "ui/common/guide_tip.h"
 #include "ui/crafts/forge_window.h"
@@ -19,6 +18,15 @@
 #include "ui/events/spirit_pool_window.h"
 #include "ui/events/tournament_window.h"
 #include "ui/frame/boot.h"
+#include "ui/frame/feedback.h"
+#include "ui/frame/game_entry.h"
+#include "ui/frame/header.h"
+#include "ui/frame/language.h"
+#include "ui/frame/main_buttons.h"
+#include "ui/frame/main_screen.h"
+#include "ui/frame/settings_window.h"
+#include "ui/frame/small_windows.h"
+#include "ui/frame/title.h"
 #include "ui/frame/game_loop.h"
 #include "ui/frame/help_window.h"
 #include "ui/halls/department_window.h"
@@ -47,11 +55,11 @@
 
 namespace {
 
-void ChooseLanguage() { Assets::UseFont("font/benmo"); }
+using LanguageBase::ChooseLanguage;
 
 void AddBootComponents() { Scene::Add<Loading>(); }
 
-void AddTitleComponents() {}
+void AddTitleComponents() { Scene::Add<SystemMsg, ClickSound, Click_Effect, UI_Save, UI_Language, Menu>(); }
 
 void AddGameComponents() {
   if (GameData::StartGame() != GameData::StartResult::Started) return Scene::Load("menu");
@@ -59,7 +67,8 @@ void AddGameComponents() {
   Scene::Add<SystemMsg, SystemTip, UI_Ani, UI_Reward, UI_Record, GuideTip, UI_RandomShop>();
 
   // Frame.
-  Scene::Add<GameLoop, UI_GameHelp>();
+  Scene::Add<GameLoop, GameEntry, Header, MainScreen, MainButtons, ClickSound, Click_Effect, Plane_Script>();
+  Scene::Add<UI_Setting, UI_Language, UI_GameHelp, UI_Start, UI_LookSelf, LeaveWindow>();
 
   // World.
   Scene::Add<UI_Blur, WorldMap>();

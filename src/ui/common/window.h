@@ -29,3 +29,9 @@ class Window : public Component {
 
 // The root of the windows and of the main screen.
 inline Node GameUI() { return Scene::Find("Canvas/UI"); }
+
+// A button's handler that opens a window.
+template <typename SomeWindow, auto... Arguments>
+void OpenWindowOf() {
+  Scene::Get<SomeWindow>().OpenWindow(Arguments...);
+}

@@ -11,6 +11,7 @@ constexpr float BattleSpan = 1.1f;
 
 SystemMsg::SystemMsg() : UI_Msg(GameUI()["messages"]) {
   Signals::LineShown.Connect(*this, [this](LineKind kind, const std::string& msg) { Show(kind, msg); });
+  Signals::CommitFailed.Connect(*this, [] { GameTip::SystemMsg(Notice::SaveFailed); });
 }
 
 void SystemMsg::Show(LineKind kind, const std::string& msg) {

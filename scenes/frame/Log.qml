@@ -1,0 +1,54 @@
+import QtQuick
+import Quinmora
+import "../kit"
+
+// The newest lines of the event record. Only those in view are laid out, so a new line costs little.
+Rectangle {
+    objectName: "record"
+    radius: 14
+    color: "#E6FBF6E9"
+    border { width: 2; color: Theme.gold }
+
+    Group {
+        objectName: "Scroll View"
+
+        Item {
+            objectName: "Viewport"
+            anchors { fill: parent; margins: 8; leftMargin: 16; rightMargin: 10 }
+            clip: true
+
+            ListView {
+                id: log
+
+                property string text  // oldest line first
+                readonly property var lines: text.split("\n").filter(line => line !== "").reverse()
+
+                objectName: "Content"
+                anchors.fill: parent
+                model: lines.length
+                verticalLayoutDirection: ListView.BottomToTop
+                boundsBehavior: Flickable.StopAtBounds
+                cacheBuffer: 0
+                spacing: 4
+
+                delegate: Paragraph {
+                    required property int index
+
+                    width: log.width
+                    text: log.lines[index] ?? ""
+                    size: Theme.smallText
+                    lineHeight: 1
+                    color: index === 0 ? Theme.ink : Theme.faded
+                }
+            }
+            Rectangle {
+                width: parent.width; height: 14
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#F3F0E2" }
+                    GradientStop { position: 1; color: "#00F3F0E2" }
+                }
+            }
+        }
+    }
+    Label { anchors.centerIn: parent; text: Notice.NoRecordYet; size: 24; color: Theme.faded; visible: log.count === 0 }
+}
