@@ -6,11 +6,10 @@ import "../kit"
 Tappable {
     id: button
 
-    signal get
+    function get() { swing.restart(); sparks.play() }
 
     objectName: "btn_getmoney"
     width: 124; height: 128
-    onGet: { swing.restart(); sparks.play() }
 
     Rectangle {
         x: 4; width: 116; height: 116

@@ -80,8 +80,10 @@ void Stage::Open(int place) {
 
   QQmlComponent layout(&qml_,
                        QUrl::fromLocalFile(QDir(Resources::File("scenes")).filePath(ToQt(recipe.Layout))));
-  root_.reset(qobject_cast<QQuickItem*>(
-      layout.createWithInitialProperties({{"parent", QVariant::fromValue(canvas_)}})));
+  if (layout.isReady()) {
+    root_.reset(qobject_cast<QQuickItem*>(
+        layout.createWithInitialProperties({{"parent", QVariant::fromValue(canvas_)}})));
+  }
   if (!root_)
     qFatal("The scene \"%s\" cannot be loaded: %s", recipe.Name.c_str(),
            qUtf8Printable(layout.errorString()));
