@@ -37,7 +37,7 @@ Group {
                 LanguageWindow {}
                 LeaveWindow {}
                 GlanceWindow {}
-                NameDialog { title: Notice.SectName; dice: true }
+                NameDialog { title: Msg.NameYourSect; dice: true }
                 OpeningWindow {}
                 HelpWindow {}
 

@@ -11,7 +11,7 @@ Modal {
 
     Scroll {
         objectName: "window"
-        height: 1010
+        height: buttons.y + buttons.height + 136
         title: Msg.Menu
 
         Card { y: 8; width: parent.width; height: 236 }
@@ -20,6 +20,7 @@ Modal {
         Switch { objectName: "tog_autosave"; y: 162; text: Msg.AutoSave }
 
         Column {
+            id: buttons
             objectName: "btns"
             y: 264; width: parent.width
             spacing: Theme.gap
@@ -27,7 +28,7 @@ Modal {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 bottomPadding: 6
-                spacing: 110
+                spacing: 115
 
                 IconButton { objectName: "btn_share"; width: 96; sprite: "art/ui/button/share"; text: Msg.ShareReward }
                 IconButton {

@@ -7,7 +7,7 @@ Modal {
 
     Scroll {
         objectName: "window"
-        height: 860
+        height: list.contentHeight + 258
         title: Msg.ChooseSlot
 
         Label { y: 4; width: parent.width; centred: true; text: Msg.TapSlotToEnter; size: 24; color: Theme.faded }
@@ -18,7 +18,7 @@ Modal {
 
             Template {
                 Tappable {
-                    width: list.cellWidth; height: 188
+                    width: list.cellWidth; height: restart.visible ? 188 : 112
 
                     Card { anchors.fill: parent; border { width: 2; color: Theme.gold } }
                     Rectangle {
@@ -31,7 +31,7 @@ Modal {
                     Label {
                         id: name
                         objectName: "name"
-                        x: 80; y: power.visible ? 16 : 70; width: 500; height: 48
+                        x: 80; y: power.visible ? 16 : (parent.height - height) / 2; width: power.visible ? 500 : 330; height: 48
                         size: 34
                     }
                     Stat { id: power; objectName: "power"; x: 80; y: 76; width: 340; caption: Msg.SectPower }
@@ -44,8 +44,9 @@ Modal {
                     }
                     Label { objectName: "skill"; x: 262; y: 124; width: 170; height: 40; size: 24; color: Theme.azurite }
                     Button {
+                        id: restart
                         objectName: "btn_delete"
-                        x: parent.width - width - 14; y: 102; width: 156
+                        x: parent.width - width - 14; y: power.visible ? 102 : 58; width: 156
                         kind: Button.Quiet
                         text: Msg.Restart
                     }

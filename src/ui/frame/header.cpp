@@ -12,9 +12,10 @@
 using namespace GameData;
 
 Header::Header()
-    : strip_(GameUI()["information/img_back"]), naming_(GameUI()["changename"], GameLogic::ChangeName_School) {
-  for (Signal<>* change : {&Signals::MoneyChanged, &Signals::GemChanged, &Signals::SchoolRenamed,
-                           &Signals::WorldTicked}) {
+    : strip_(GameUI()["information/img_back"]),
+      naming_(GameUI()["changename"], GameLogic::ChangeName_School) {
+  for (Signal<>* change :
+       {&Signals::MoneyChanged, &Signals::GemChanged, &Signals::SchoolRenamed, &Signals::WorldTicked}) {
     change->Connect(*this, [this] { RefreshInformation(); });
   }
   strip_["img_name"].OnClick([this] { OpenWindow_ChangeName(); });

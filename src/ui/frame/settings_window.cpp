@@ -9,6 +9,9 @@
 #include "ui/frame/help_window.h"
 #include "ui/frame/language.h"
 #include "ui/frame/small_windows.h"
+#include "ui/offers/follow_window.h"
+#include "ui/offers/review_window.h"
+#include "ui/offers/share_window.h"
 
 namespace {
 
@@ -23,6 +26,9 @@ constexpr struct {
 };
 
 constexpr std::pair<std::string_view, void (*)()> Buttons[] = {
+    {"btn_share", OpenWindowOf<UI_Share>},
+    {"btn_review", OpenWindowOf<UI_Review>},
+    {"btn_focus", OpenWindowOf<UI_Focus>},
     {"btn_help_sect", OpenWindowOf<UI_GameHelp, Msg::HelpSect>},
     {"btn_help_disciples", OpenWindowOf<UI_GameHelp, Msg::HelpDisciples>},
     {"btn_help_world", OpenWindowOf<UI_GameHelp, Msg::HelpWorld>},

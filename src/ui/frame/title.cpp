@@ -41,7 +41,8 @@ void FillSlot(const Node& row, int index) {
   const auto [name, power, skill, scene] = GameData::SummarizeSlot(slot);
   row["name"].SetText(name);
   row["power/num"].SetNumber(power);
-  row["skill"].SetText(skill == None ? Text(Notice::SlotWithoutSkill) : Text(GameConfig::Skill[skill].NameId));
+  row["skill"].SetText(skill == None ? Text(Notice::SlotWithoutSkill)
+                                     : Text(GameConfig::Skill[skill].NameId));
   row["scene/text"].SetText(scene == None ? Text(Notice::SlotWithoutSeat)
                                           : Text(GameConfig::Scene[scene].NameId));
 }
