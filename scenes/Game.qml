@@ -90,6 +90,7 @@ Group {
                 RewardWindow {}
             }
 
+            DrawAnimations {}
             ActionPicture {}
             Tips {}
             Gains {}

@@ -1,8 +1,22 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 Modal {
     objectName: "ui_buffinfo"
+    rank: 1
 
-    Scroll { objectName: "window" }
+    Scroll {
+        objectName: "window"
+        width: 640; height: panel.height + 124
+        title: Msg.State
+
+        DetailPanel {
+            id: panel
+            facts: [
+                Label { objectName: "time"; color: Theme.cinnabar },
+                Label { objectName: "count"; color: Theme.faded }
+            ]
+        }
+    }
 }

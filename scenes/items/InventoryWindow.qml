@@ -1,8 +1,65 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 Modal {
     objectName: "ui_items"
 
-    Scroll { objectName: "window" }
+    Scroll {
+        objectName: "window"
+        height: Math.min(1160, shelves.y + Math.max(330, shelves.contentHeight) + footer.height + 124)
+        titleName: "title"
+
+        Label {
+            objectName: "tip"
+            y: 4; width: parent.width; height: 48
+            centred: true
+            size: 24
+            color: Theme.faded
+        }
+        Group {
+            objectName: "img_back"
+
+            ScrollList {
+                id: shelves
+                y: 60; width: parent.width; height: parent.height - y - footer.height
+                columns: 4
+
+                Template {
+                    Tappable {
+                        property alias color: cell.color
+
+                        width: shelves.cellWidth; height: 178
+
+                        IconCell {
+                            id: cell
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 116
+                            enabled: false
+                        }
+                        Paragraph {
+                            objectName: "name"
+                            y: 120; width: parent.width
+                            centred: true
+                            size: Theme.smallText
+                            lineHeight: 1
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            id: footer
+            anchors.bottom: parent.bottom
+            width: parent.width; height: dismantle.visible ? 92 : 0
+
+            Button {
+                id: dismantle
+                objectName: "btn_dismantle"
+                anchors.centerIn: parent
+                width: 240
+                text: Notice.DismantleArtefacts
+            }
+        }
+    }
 }

@@ -1,8 +1,16 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 Modal {
     objectName: "ui_characterinfo"
+    rank: 1
 
-    Scroll { objectName: "window" }
+    Scroll {
+        objectName: "window"
+        width: 640; height: panel.height + 124
+        title: Msg.Traits
+
+        DetailPanel { id: panel }
+    }
 }

@@ -6,7 +6,11 @@
 #include "core/clock.h"
 #include "core/store.h"
 #include "design/game_define.h"
+#include "design/shop.h"
 #include "sim/countdown.h"
+#include "sim/items.h"
+#include "sim/npc_factory.h"
+#include "sim/queries.h"
 #include "state/player.h"
 #include "state/world.h"
 
@@ -95,6 +99,19 @@ void CountAdDraw(DrawKind type) {
   const Draw& draw = DrawOf(type);
   draw.ads.UseOne();
   draw.adCooldownLeft = draw.adCooldown;
+}
+
+void DrawItem() {
+  constexpr auto Weights = Column(GameConfig::Mystery, &GameConfig::MysteryRow::Weight);
+  Player::ChouLeftTime = GameDefine::ChouTime;
+  const GameConfig::MysteryRow& prize = GameConfig::Mystery[Base::GetRandIndexByWeight(Weights)];
+  ItemManager::GetReward({prize.Type == MysteryType::Money ? Reward{RewardId::Money, prize.Param01}
+                                                           : Reward{prize.Param01, prize.Param02}});
+}
+
+int DrawDisciple() {
+  Player::ChouLeftTime = GameDefine::ChouTime;
+  return NpcManager::CreateNpc(NpcPrefabType_ChouStudent, 0, PlayerSchool);
 }
 
 }  // namespace GameLogic

@@ -11,7 +11,7 @@ inline Signal<bool> DrawsChecked;
 
 }  // namespace Signals
 
-// When the player may draw. The daily counts belong to the device, not to a save slot.
+// When the player may draw, and what comes of it. The daily counts belong to the device, not to a save slot.
 namespace GameLogic {
 
 // Whether the game is old enough for the draw button.
@@ -39,5 +39,9 @@ int AdDrawCooldown(DrawKind type);
 // Counts a draw against today's allowance. An ad draw also starts its cooldown.
 void CountFreeDraw(DrawKind type);
 void CountAdDraw(DrawKind type);
+
+// The outcomes: a reward from the draw table, or a new disciple, whose PId is returned.
+void DrawItem();
+int DrawDisciple();
 
 }  // namespace GameLogic

@@ -130,6 +130,8 @@ std::string TakeEffect(int PId, const Pill& pill) {
 
 }  // namespace
 
+bool NeedsDigesting(int itemId) { return Pill(GameConfig::Item[itemId]).NeedsDigesting(); }
+
 bool NpcUseItem(int PId, int itemId) {
   const auto& item = GameConfig::Item[itemId];
   if (item.Type != ItemType::Pill || Player::OurItemsCount[itemId] < 1) return false;

@@ -13,4 +13,7 @@ namespace ItemManager {
 // do no good: a message line tells why, and nothing changes.
 bool NpcUseItem(int PId, int itemId);
 
+// Whether whoever takes this pill must wait before the next of its sort.
+bool NeedsDigesting(int itemId);
+
 }  // namespace ItemManager

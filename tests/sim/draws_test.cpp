@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "core/clock.h"
 #include "sim/currency.h"
 #include "sim/draws.h"
+#include "sim/items.h"
 #include "state/game_data.h"
 #include "support/world.h"
 
@@ -56,6 +58,20 @@ TEST(Draws, TheBadgeFollowsTheGemsOnceTheAdsAreUsedUp) {
   Signals::DrawsChecked.Connect(listener, [&](bool shown) { badge.push_back(shown); });
   for (const int gems : {99, 1, -100}) SetGem(gems);
   EXPECT_THAT(badge, ElementsAre(false, true, false));
+}
+
+TEST(Draws, EveryPrizeComesUpByItsWeight) {
+  StartNewGame();
+  constexpr int Rounds = 17'800;
+  std::map<std::pair<int, int>, int> seen;
+  Listener listener;
+  Signals::RewardPaid.Connect(listener, [&](const RewardList& paid) { ++seen[{paid[0].id, paid[0].count}]; });
+  for (int round = 0; round < Rounds; ++round) DrawItem();
+
+  EXPECT_EQ(seen.size(), 13);
+  EXPECT_NEAR((seen[{31, 2}]), 2000, 150);
+  EXPECT_NEAR((seen[{14, 1}]), 1000, 110);
+  EXPECT_NEAR((seen[{RewardId::Money, 500'000}]), 1800, 150);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/disciples/person_rows.h"
 
+#include <set>
 #include <vector>
 
 #include "design/game_config.h"
@@ -78,7 +79,12 @@ void PersonRows::Show(int PId) {
     row["level"].SetNumber(Npc::SkillLevel[slot][PId]);
     row["progress"].SetText(SkillProgress(PId, slot));
   });
-  const auto slots = artefacts_ == Artefacts::Held ? FilledSlots(Npc::Fabao, PId) : std::vector{0};
+  std::set<int> slots{0};
+  if (artefacts_ == Artefacts::Held) {
+    const std::vector<int> filled = FilledSlots(Npc::Fabao, PId);
+    slots = {filled.begin(), filled.end()};
+    for (const Node& row : itemList_.Rows()) slots.insert(row.Tag().ID2);
+  }
   itemList_.Fill(slots, [PId](const Node& row, int slot) {
     const int item = Npc::Fabao[slot][PId];
     row.SetTag(item, slot);

@@ -10,7 +10,7 @@ class PersonRows {
  public:
   enum class Artefacts {
     FirstSlot,  // one row, even when the slot is empty
-    Held,       // one row for each filled slot
+    Held,       // one row for each slot that has been filled since the last clearing
   };
 
   // `viewItem` gets the item of the artefact row that was tapped, or None for an empty slot.

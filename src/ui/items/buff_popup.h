@@ -11,4 +11,12 @@ class UI_BuffInfo : public Window {
   // From a row that is tagged with a row of GameData::Buff, or by that row itself.
   void OpenWindow(const Node& row) { OpenWindow2(row.Tag().ID); }
   void OpenWindow2(int Index);
+
+  void RefreshUI() override;
+
+ private:
+  const Node info_;
+  int buffId_ = None;
+  int holder_ = None;
+  BuffType buffPrefabId_ = BuffType_Injury;
 };

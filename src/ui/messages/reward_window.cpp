@@ -6,6 +6,7 @@
 #include "text/text.h"
 #include "ui/common/pictures.h"
 #include "ui/common/sound.h"
+#include "ui/items/item_window.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ std::vector<std::pair<int, std::int64_t>> Merged(const RewardList& items) {
 
 }  // namespace
 
-UI_Reward::UI_Reward() : Window("ui_reward"), itemList_(thisUI["window/img_back/grid"]) {
+UI_Reward::UI_Reward()
+    : Window("ui_reward"), itemList_(thisUI["window/img_back/grid"], [](const Node& row) {
+        row.OnClick([row] { Scene::Get<UI_ItemInfo>().OpenWindow_T(row.Tag().ID); });
+      }) {
   Signals::RewardPaid.Connect(*this, [this](const RewardList& items) { OpenWindow(items); });
 }
 
@@ -30,6 +34,7 @@ void UI_Reward::OpenWindow(const RewardList& items) {
   itemList_.Fill(Merged(items), [](const Node& row, const auto& entry) {
     const auto [id, count] = entry;
     row.SetTag(id);
+    row.SetName(std::to_string(id));
     SetItemCell(row, id);
     row["count"].SetNumber(count);
     row["name"].SetText(id < 0 ? "" : Text(GameConfig::Item[id].NameId));

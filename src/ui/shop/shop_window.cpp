@@ -6,9 +6,12 @@
 #include "sim/items.h"
 #include "state/player.h"
 #include "ui/common/pictures.h"
+#include "ui/items/item_window.h"
 
 UI_RandomShop::UI_RandomShop()
     : Window("ui_randomshop"), itemList_(thisUI["window/img_back/scroll/grid"], [this](const Node& row) {
+        row["Image"].OnClick(
+            [row] { Scene::Get<UI_ItemInfo>().OpenWindow_T(GameConfig::RandomShop[row.Tag().ID].ItemId); });
         row["btn_buy"].OnClick([this, row] { Buy(row.Tag().ID); });
       }) {}
 
