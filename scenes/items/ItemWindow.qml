@@ -57,10 +57,11 @@ Modal {
             Heading { objectName: "state_have"; text: Notice.RecipeKnown }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
+                height: use.visible ? Theme.touch : 0
                 spacing: 40
 
                 Button { objectName: "btn_alluse"; text: Msg.UseAll }
-                Button { objectName: "btn_use"; kind: Button.Main; text: Msg.Use }
+                Button { id: use; objectName: "btn_use"; kind: Button.Main; text: Msg.Use }
             }
         }
     }

@@ -4,6 +4,7 @@ import Quinmora
 // A thing on its backdrop: "icon", with "count" in the corner. Its `color` is the thing's quality.
 Tappable {
     property alias color: backdrop.color
+    property alias backdropName: backdrop.objectName
     property alias sprite: picture.sprite
 
     width: 104

@@ -29,10 +29,12 @@ Modal {
 
                 Template {
                     Card {
+                        signal iconTapped
+
                         width: goods.cellWidth
                         height: 104
 
-                        IconCell { objectName: "Image"; x: 8; y: 8; width: 88 }
+                        IconCell { x: 8; y: 8; width: 88; backdropName: "Image"; onTapped: parent.iconTapped() }
                         Label { objectName: "name"; x: 112; width: 200; height: parent.height; size: 28 }
                         Button {
                             objectName: "btn_buy"

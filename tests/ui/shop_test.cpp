@@ -16,7 +16,7 @@ TEST_F(Shop, SellsForExactlyThePriceAndThenRefuses) {
   Scene::Get<UI_RandomShop>().OpenWindow();
 
   Run(R"(
-    tap ui_randomshop/window/img_back/scroll/grid/#2/Image
+    tap ui_randomshop/window/img_back/scroll/grid/#2/icon
     expect ui_iteminfo/window/img_back2/name 大梦丹
     tap ui_iteminfo/window/btn_close
     tap ui_randomshop/window/img_back/scroll/grid/#0/btn_buy

@@ -46,7 +46,10 @@ UI_Items::UI_Items()
     : Window("ui_items"), itemList_(thisUI["window/img_back/scroll/grid"], [this](const Node& row) {
         row.OnClick([this, row] { SelectItem(row.Tag().ID); });
       }) {
-  thisUI["window/btn_dismantle"].OnClick([this] { OpenWindow_Recover(); });
+  thisUI["window/btn_dismantle"].OnClick([this] {
+    CloseWindow();
+    OpenWindow_Recover();
+  });
   Signals::TipViewChosen.Connect(*this, [this](TipWindow window) {
     if (window != TipWindow::Items) return;
     CloseWindow();

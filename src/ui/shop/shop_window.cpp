@@ -10,8 +10,9 @@
 
 UI_RandomShop::UI_RandomShop()
     : Window("ui_randomshop"), itemList_(thisUI["window/img_back/scroll/grid"], [this](const Node& row) {
-        row["Image"].OnClick(
-            [row] { Scene::Get<UI_ItemInfo>().OpenWindow_T(GameConfig::RandomShop[row.Tag().ID].ItemId); });
+        row.On("iconTapped", [row] {
+          Scene::Get<UI_ItemInfo>().OpenWindow_T(GameConfig::RandomShop[row.Tag().ID].ItemId);
+        });
         row["btn_buy"].OnClick([this, row] { Buy(row.Tag().ID); });
       }) {}
 
@@ -22,9 +23,10 @@ void UI_RandomShop::OpenWindow() {
 
 void UI_RandomShop::LoadData() {
   itemList_.Fill(GameConfig::RandomShop, [](const Node& row, const GameConfig::RandomShopRow& goods) {
-    SetItemCell(row["Image"], goods.ItemId);
-    row["Image/count"].SetNumber(goods.Count);
-    row["Image/count"].Show(goods.Count > 1);
+    SetIcon(row["icon"], GameConfig::Item[goods.ItemId].IconId);
+    GameTip::ColorItemBack(goods.ItemId, row["Image"]);
+    row["count"].SetNumber(goods.Count);
+    row["count"].Show(goods.Count > 1);
     row["name"].SetText(Text(GameConfig::Item[goods.ItemId].NameId));
     row["btn_buy/cost"].SetNumber(goods.Price);
   });
