@@ -20,7 +20,8 @@ Modal {
                     y: 6; width: parent.width
                     spacing: 10
 
-                    Banner { height: 180; sprite: "art/scene/banner/main_hall" }
+                    // It gives way to a running research, so that no button moves under the finger.
+                    Banner { height: 380 - research.height; sprite: "art/scene/banner/main_hall" }
                     PostPanel {
                         headTitle: Msg.PostMaster
                         headTappable: false
@@ -39,7 +40,7 @@ Modal {
                         Heading { y: 6; text: Msg.Policies }
                         ResearchPanel {
                             id: research
-                            y: 50; height: running ? 200 : 100
+                            y: 50; height: running ? 200 : 110
 
                             Picture { objectName: "icon"; y: 6; width: 100; height: 100 }
                             Label { objectName: "name"; x: 112; y: 4; width: parent.width - x; height: 38; size: 28 }

@@ -10,7 +10,7 @@ Modal {
         height: 1180
         title: Msg.Policies
 
-        // The chart. Each line holds three policies by their ids; where it is a chain, each opens the next.
+        // The chart. Each line holds policies by their ids; where it is a chain, each opens the next.
         Item {
             id: chart
 
@@ -24,8 +24,7 @@ Modal {
                 { y: 572, ids: [13, 15, 17], chain: true, caption: Notice.PolicyGroupNeighbours },
                 { y: 648, ids: [14, 16, 18], chain: true }
             ]
-            readonly property int cellWidth: 196
-            readonly property int pitch: 212
+            readonly property int gap: 16
 
             objectName: "list"
             width: parent.width; height: 720
@@ -52,12 +51,12 @@ Modal {
                     readonly property var line: chart.lines.find(line => line.ids.includes(policy)) ?? chart.lines[0]
                     readonly property int column: line.ids.indexOf(policy)
 
-                    x: column * chart.pitch; y: line.y
-                    width: chart.cellWidth; height: Theme.touch
+                    x: column * (width + chart.gap); y: line.y
+                    width: (chart.width + chart.gap) / line.ids.length - chart.gap; height: Theme.touch
                     sinks: false
 
                     Rectangle {
-                        x: -16; y: 33; width: 16; height: 6
+                        x: -width; y: 33; width: chart.gap; height: 6
                         color: lock.visible ? Theme.line : Theme.malachite
                         visible: cell.line.chain === true && cell.column > 0
                     }
@@ -70,7 +69,7 @@ Modal {
                     Picture { id: lock; objectName: "lock"; x: 36; y: 42; width: 26; height: 26; sprite: "art/ui/button/lock" }
                     Paragraph {
                         objectName: "name"
-                        x: 62; width: 133; height: parent.height
+                        x: 62; width: parent.width - x; height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         lineHeight: 1
                         size: Theme.smallText

@@ -2,7 +2,9 @@
 #include "sim/posts.h"
 #include "state/game_data.h"
 #include "support/affairs.h"
+#include "support/world.h"
 #include "tour/tour.h"
+#include "ui/common/guide_tip.h"
 #include "ui/halls/department_window.h"
 #include "ui/halls/management_window.h"
 
@@ -43,18 +45,29 @@ void StartResearch() {
   NpcManager::VacateSeat(Management::ElderId[1]);
 }
 
+void BeginTutorial() {
+  FoundWorld();
+  Player::GuideTipIndex = static_cast<int>(GuideStep::OpenMainHall);
+}
+
 const std::string ToOutside = "tap ui_department/window/img_back/affair/btn_belief";
 const std::string ToWorldly = "tap ui_department/window/img_back/sushi/btn_sushi";
 const std::string ToPolicies = "tap ui_management/window/img_back/btn_policy\n";
 
 const Tour stops{
     {.Name = "affairs", .Open = OpenAffairs},
+    {.Name = "affairs-new-sect", .Prepare = BeginTutorial, .Open = OpenAffairs},
     {.Name = "affairs-busy", .Prepare = StartWorks, .Open = OpenAffairs},
     {.Name = "affairs-broken-array", .Prepare = BreakTopArray, .Open = OpenAffairs},
     {.Name = "affairs-outside", .Prepare = AddErrands, .Open = OpenAffairs, .Then = ToOutside},
     {.Name = "affairs-outside-none", .Open = OpenAffairs, .Then = ToOutside},
     {.Name = "affairs-worldly", .Open = OpenAffairs, .Then = ToWorldly},
     {.Name = "affairs-worldly-idle", .Prepare = EmptyWorldlyDuties, .Open = OpenAffairs, .Then = ToWorldly},
+    {.Name = "main-hall-tutorial", .Prepare = BeginTutorial, .Open = OpenMainHall},
+    {.Name = "main-hall-tutorial-policies",
+     .Prepare = BeginTutorial,
+     .Open = OpenMainHall,
+     .Then = ToPolicies},
     {.Name = "main-hall", .Open = OpenMainHall},
     {.Name = "main-hall-research", .Prepare = StartResearch, .Open = OpenMainHall},
     {.Name = "main-hall-policies",

@@ -6,7 +6,6 @@
 #include "design/game_define.h"
 #include "sim/policies.h"
 #include "sim/policy_research.h"
-#include "sim/queries.h"
 #include "state/departments.h"
 #include "text/text.h"
 #include "ui/common/guide_tip.h"
@@ -72,7 +71,7 @@ void PolicyList::RefreshDetail() const {
   detail_["unlock/btn_cancel"].Show(policy.CanCancel == 1);
   detail_["lock"].Show(!researched);
   SetPrice(detail_["lock/cost/num"], policy.Cost);
-  detail_["lock/time/num"].SetText(Base::GetCountdown(policy.NeedTime));
+  detail_["lock/time/num"].SetText(Text(Notice::Minutes, policy.NeedTime / 60));
   detail_["lock/front"].Show(!Base::IsFrontPolicyUnlock(selectPolicyId_));
   detail_["lock/front"].SetText(
       Text(Msg::PolicyNeedsPrerequisite, Base::GetFrontPolicyName(selectPolicyId_)));
