@@ -28,6 +28,7 @@ Group {
                 MainScreen { visible: !worldMap.visible }
                 WorldMap { id: worldMap; camera: mainCamera }
                 Header {}
+                BattleButton {}
             }
             ImageEffects { source: gameView; blur: mainCamera.blur }
 
@@ -42,6 +43,9 @@ Group {
                 HelpWindow {}
 
                 // World.
+                SceneWindow {}
+                SeatChoice {}
+                BattleList {}
 
                 // Disciples.
                 Picker {}

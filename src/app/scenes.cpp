@@ -50,7 +50,10 @@
 #include "ui/offers/review_window.h"
 #include "ui/offers/share_window.h"
 #include "ui/shop/shop_window.h"
+#include "ui/world/battle_list.h"
 #include "ui/world/blur.h"
+#include "ui/world/camera_move.h"
+#include "ui/world/scene_window.h"
 #include "ui/world/world_map.h"
 
 namespace {
@@ -71,7 +74,7 @@ void AddGameComponents() {
   Scene::Add<UI_Setting, UI_Language, UI_GameHelp, UI_Start, UI_LookSelf, LeaveWindow>();
 
   // World.
-  Scene::Add<UI_Blur, WorldMap>();
+  Scene::Add<UI_Blur, CameraMove, WorldMap, UI_SceneInfo, BattleList>();
 
   // Disciples.
   Scene::Add<NpcList, UI_NpcInfo, NpcInfoMenu>();

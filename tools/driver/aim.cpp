@@ -54,6 +54,17 @@ void ScrollIntoView(const Node& target) {
   }
 }
 
+Node MapUnder(const Node& target) {
+  Node map = target.Parent();
+  while (map && !map.Has("pannable")) map = map.Parent();
+  return map;
+}
+
+QPointF WayToMiddle(const Node& target, const Node& view) {
+  const QQuickItem* item = target.Item();
+  return view.Item()->boundingRect().center() - item->mapToItem(view.Item(), item->boundingRect().center());
+}
+
 std::optional<QPoint> AimAt(const Node& target) {
   QQuickItem* item = target.Item();
   QQuickItem* screen = item->window()->contentItem();

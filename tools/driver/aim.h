@@ -9,6 +9,12 @@
 // Moves every list around the object until the object is in view.
 void ScrollIntoView(const Node& target);
 
+// The map that the object stands on, if it does.
+Node MapUnder(const Node& target);
+
+// From the middle of the object to the middle of `view`, in canvas pixels.
+QPointF WayToMiddle(const Node& target, const Node& view);
+
 // A point of the window at which a press reaches the object, or the button that it is part of.
 std::optional<QPoint> AimAt(const Node& target);
 

@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 #include <QtTest/QtTestGui>
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/scenes.h"
@@ -212,6 +213,7 @@ bool Driver::CanTap(const Node& target) {
 void Driver::Press(const Node& target) {
   if (parts_->pressed) throw DriverError("the last press has not been released");
   if (!target.IsShown()) throw DriverError("\"" + target.Path() + "\" is hidden");
+  DragIntoView(target);
   if (!CanTap(target)) {
     const Node cover = WhatCovers(target);
     throw DriverError(
@@ -234,7 +236,7 @@ void Driver::Tap(const Node& target) {
   Release();
 }
 
-void Driver::Drag(const Node& target, float dx, float dy) {
+void Driver::Drag(const Node& target, float dx, float dy, float rest) {
   constexpr int Steps = 16;
   Press(target);
   const QPoint start = *parts_->pressed;
@@ -245,7 +247,40 @@ void Driver::Drag(const Node& target, float dx, float dy) {
     Frame(ShortFrame);
     Draw();
   }
+  Wait(rest);
   Release();
+}
+
+void Driver::DragIntoView(const Node& target) {
+  constexpr int MostDrags = 24;
+  constexpr qreal LongestDrag = 300;
+  constexpr float Rest = 0.25f;  // so that the map is not flung on
+  const Node map = MapUnder(target);
+  for (int drags = 0; map && drags < MostDrags && !CanTap(target) && CanTap(map); ++drags) {
+    const QPointF way = WayToMiddle(target, map);
+    Drag(map, std::clamp(way.x(), -LongestDrag, LongestDrag), std::clamp(way.y(), -LongestDrag, LongestDrag),
+         Rest);
+  }
+}
+
+void Driver::Pinch(const Node& target, float fromSpan, float toSpan) {
+  constexpr int Steps = 16;
+  static QPointingDevice* screen = QTest::createTouchDevice();
+  if (!CanTap(target)) throw DriverError("\"" + target.Path() + "\" is out of reach");
+  const QPoint middle = *AimAt(target);
+  const auto arm = [&](int step) {
+    return QPoint(0, qRound(fromSpan + (toSpan - fromSpan) * step / Steps) / 2);
+  };
+  const auto touch = [&] { return QTest::touchEvent(&parts_->stage.Window(), screen); };
+  touch().press(0, middle - arm(0));
+  touch().stationary(0).press(1, middle + arm(0));
+  for (int step = 1; step <= Steps; ++step) {
+    touch().move(0, middle - arm(step)).move(1, middle + arm(step));
+    Frame(ShortFrame);
+    Draw();
+  }
+  touch().release(0, middle - arm(Steps)).release(1, middle + arm(Steps));
+  Frame(ShortFrame);
 }
 
 void Driver::Wheel(const Node& target, int notches) {

@@ -46,12 +46,14 @@ class Driver {
   Node Locate(std::string_view path) const;  // empty when there is none
   Node At(std::string_view path) const;      // throws when there is none
 
-  // Real pointer events at a point where the object itself is hit. A frame passes after each.
+  // Real pointer events at a point where the object itself is hit. A frame passes after each. A site of the
+  // map that is out of sight is first dragged into it.
   void Tap(const Node& target);
   void Tap(std::string_view path) { Tap(At(path)); }
   void Press(const Node& target);
   void Release();
-  void Drag(const Node& target, float dx, float dy);
+  void Drag(const Node& target, float dx, float dy, float rest = 0);  // seconds before the finger lifts
+  void Pinch(const Node& target, float fromSpan, float toSpan);
   void Wheel(const Node& target, int notches);
   void Type(std::string_view text);
 
@@ -70,5 +72,8 @@ class Driver {
 
  private:
   struct Parts;
+
+  void DragIntoView(const Node& target);
+
   std::unique_ptr<Parts> parts_;
 };

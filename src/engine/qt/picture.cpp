@@ -5,6 +5,7 @@
 #include <QSGImageNode>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -15,6 +16,9 @@ namespace {
 
 // Icons and faces come and go with list rows and are kept; a painting lives only while an item shows it.
 constexpr int LargestKeptArea = 260 * 260;
+
+// However dense the screen, no picture takes more than 20 MB.
+constexpr qreal LargestArea = 5e6;
 
 // Dragging the window's edge renders the pictures again only at these steps of the density.
 constexpr qreal DensityStep = 0.125;
@@ -109,7 +113,9 @@ void Picture::ForgetTextures() { textures.clear(); }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (!isVisible()) return old;
-  const QSize pixels = (size() * screenDensity * detail_).toSize();
+  const qreal density =
+      std::min(screenDensity * detail_, std::sqrt(LargestArea / std::max(1.0, width() * height())));
+  const QSize pixels = (size() * density).toSize();
   const Look look{sprite_, pixels.width(), pixels.height(), fillMode_, mirrored_, upsideDown_};
   auto texture = sprite_.isEmpty() || pixels.isEmpty() ? nullptr : TextureOf(look, *window());
   if (!texture) {

@@ -1,0 +1,20 @@
+import QtQuick
+import Quinmora
+import "../kit"
+
+Modal {
+    objectName: "ui_battle"
+
+    Scroll {
+        objectName: "list"
+        height: Math.min(1160, 124 + battles.contentHeight)
+        title: Msg.Battle
+
+        ScrollList {
+            id: battles
+            anchors.fill: parent
+
+            Template { BattleEntry { width: battles.cellWidth } }
+        }
+    }
+}
