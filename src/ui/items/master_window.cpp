@@ -79,6 +79,5 @@ void UI_HeadInfo::RefreshUI() {
 void UI_HeadInfo::ChangeNpcName(const std::string& name) {
   Npc::Name[Master()] = name;
   RefreshUI();
-  Signals::MasterRenamed();
   GameTip::SystemMsg(Msg::NameChanged);
 }

@@ -4,12 +4,6 @@
 #include "ui/common/window.h"
 #include "ui/disciples/person_rows.h"
 
-namespace Signals {
-
-inline Signal<> MasterRenamed;
-
-}  // namespace Signals
-
 // The sheet of the player's own sect master, whose age is nobody's business.
 class UI_HeadInfo : public Window {
  public:

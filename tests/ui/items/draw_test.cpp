@@ -4,6 +4,7 @@
 #include "state/game_data.h"
 #include "support/invariants.h"
 #include "ui/items/draw_window.h"
+#include "ui/offers/ad_flow.h"
 
 namespace Npc = GameData::Npc;
 namespace Player = GameData::Player;
@@ -67,6 +68,16 @@ TEST_F(DrawWindow, ADrawInterruptedByASaveIsPaidExactlyOnce) {
   EXPECT_EQ(GameData::GetStudentNum(), disciples + 2);
   EXPECT_EQ(GameData::GetNpcPrefabType(Npc::Count() - 1), NpcPrefabType_ChouStudent);
   EXPECT_EQ(FindBrokenInvariant(), "");
+}
+
+TEST_F(DrawWindow, EachAdButtonAsksForItsOwnAd) {
+  Open(0);
+  Player::MaxStudentNum = 10;
+  for (const auto& [button, adType] : {std::pair{"btn_chou_ad", "AD-05"}, {"btn_chou2_ad", "AD-06"}}) {
+    Tap(button);
+    EXPECT_EQ(Settings::CurAdType, adType);
+    game->Play(10);
+  }
 }
 
 TEST_F(DrawWindow, RefusalsChargeNothing) {

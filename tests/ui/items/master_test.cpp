@@ -19,8 +19,8 @@ TEST_F(MasterWindow, ShowsTheRealmAndTakesANewName) {
   Enter();
   Npc::Level[Master] = 5;
   Npc::Exp[Master] = GameConfig::Level[5].Condition * 3 / 2;
-  Scene::Get<UI_HeadInfo>().OpenWindow();
   Run(R"(
+    tap mainUI/function/img_back/btns/btn_head
     expect ui_headinfo/window/img_back/level 开光150.00%
     expect ui_headinfo/window/img_back/info/Age/num ???
     tap ui_headinfo/window/img_back/btn_changename
@@ -38,6 +38,8 @@ TEST_F(MasterWindow, ShowsTheRealmAndTakesANewName) {
     expect ui_headinfo/window/img_back/level 大乘
     tap ui_headinfo/window/btn_close
     hidden ui_headinfo
+    tap mainUI/btn_management
+    expect ui_management/window/img_back/head/name 清玄子
   )");
 }
 
