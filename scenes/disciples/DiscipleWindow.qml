@@ -46,7 +46,7 @@ Modal {
 
             Paper {
                 id: own
-                height: 914
+                height: 898
 
                 Arrow { objectName: "btn_left"; mirrored: true }
                 Label {

@@ -67,7 +67,7 @@ Modal {
                 y: back.recruiting ? student.height + Theme.gap : 0
                 width: parent.width; height: tip.y - y
                 radius: 10
-                color: Qt.rgba(0.93 * back.color.r, 0.89 * back.color.g, 0.79 * back.color.b, 1)
+                color: Qt.tint("#EDE3C9", Qt.alpha(back.color, 1 - back.color.b * back.color.b))
                 border { width: 1; color: Theme.line }
 
                 Rectangle { width: parent.width; height: Theme.touch; radius: 10; color: Theme.azurite }
@@ -138,7 +138,7 @@ Modal {
                 spacing: 24
 
                 Button { objectName: "btn_all"; width: 220; text: Msg.AllDisciples }
-                Button { objectName: "btn_study"; width: 220; text: Notice.StudyingDisciples }
+                Button { objectName: "btn_study"; width: 220; text: Notice.StudyingOnly }
                 Button { objectName: "btn_call"; width: 220; text: Notice.DispatchDisciples }
                 Button { objectName: "btn_callall"; width: 220; kind: Button.Main; text: Msg.SendAll }
                 Button { objectName: "btn_recallall"; width: 220; kind: Button.Main; text: Msg.RecallAll }

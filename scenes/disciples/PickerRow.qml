@@ -35,7 +35,7 @@ Tappable {
         Label { id: words; anchors.centerIn: parent; size: Theme.smallText; color: Theme.paperLight }
     }
 
-    component TraitIcon: Picture { y: 9; width: 38; height: 38 }
+    component TraitIcon: Picture { width: 38; height: 38 }
 
     Rectangle {
         anchors.fill: parent
@@ -60,7 +60,7 @@ Tappable {
             Label {
                 id: name
                 objectName: "name"
-                x: 120; y: 6; height: 42
+                x: 114; y: 6; height: 42
                 size: text.length > 7 ? Theme.smallText : 28
                 color: Theme.azurite
             }
@@ -93,9 +93,13 @@ Tappable {
                     objectName: "character"
                     width: 118; height: 56
 
-                    TraitIcon { objectName: "0"; x: 1 }
-                    TraitIcon { objectName: "1"; x: 40 }
-                    TraitIcon { objectName: "2"; x: 79 }
+                    Row {
+                        anchors.centerIn: parent
+
+                        TraitIcon { objectName: "0" }
+                        TraitIcon { objectName: "1" }
+                        TraitIcon { objectName: "2" }
+                    }
                 }
                 Cell { objectName: "state"; width: parent.width - x }
             }

@@ -1,4 +1,5 @@
 #include "sim/buffs.h"
+#include "sim/npc_queries.h"
 #include "state/game_data.h"
 #include "support/world.h"
 #include "tour/tour.h"
@@ -16,9 +17,11 @@ int Notable() { return GameData::WeaponMaker::HeadId; }
 void MarkOneOut() {
   const int PId = Notable();
   Npc::Name[PId] = "慕容皇甫独孤上官无双";
+  Npc::Vip[GameData::GetVipStudent().back()] = 0;
   Npc::Vip[PId] = Npc::NewStudent[PId] = 1;
   Npc::Lifespan[PId] = 12;
   Npc::Talent[PId] = 2.5f;
+  GameData::Skill::StudyLevel[Npc::Skill[0][PId]] = Npc::SkillLevel[0][PId];
   for (const BuffType kind : {BuffType_Hurt, BuffType_MedicineCoolDown, BuffType_Delay}) {
     BuffManager::AddBuff(PId, kind);
   }
