@@ -69,7 +69,7 @@ Modal {
                     RecordPanel {}
                 }
                 Guide {
-                    x: policies.width / 2; y: sheet.y + actions.y + policies.height - 12
+                    x: policies.width / 2; y: sheet.y + actions.y + policies.height - 22
                     below: true
                     target: policies
                     text: Msg.GuideOpenPolicies
