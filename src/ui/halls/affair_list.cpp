@@ -13,8 +13,10 @@ using namespace GameData;
 namespace {
 
 std::string GetBeliefState(int beliefId) {
-  if (Belief::State[beliefId] == AffairState::Taken)
-    return Text(Msg::AffairInHand, Npc::Name[Belief::NpcId[beliefId]]);
+  if (Belief::State[beliefId] == AffairState::Taken) {
+    const int PId = Belief::NpcId[beliefId];
+    return PId == None ? "" : Text(Msg::AffairInHand, Npc::Name[PId]);
+  }
   const Msg waiting =
       Belief::State[beliefId] == AffairState::Failed ? Msg::AffairAwaitingRetry : Msg::AffairWaiting;
   return Text(waiting, Base::GetCountdown(Belief::ValidTime[beliefId]));
