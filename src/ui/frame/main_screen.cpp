@@ -9,6 +9,7 @@
 #include "sim/outside_affairs.h"
 #include "sim/policies.h"
 #include "sim/protective_array.h"
+#include "sim/purchases.h"
 #include "sim/queries.h"
 #include "sim/record.h"
 #include "sim/sect_affairs.h"
@@ -143,6 +144,7 @@ void MainScreen::LastCheck() const {
   mainUI_["base/zhen/tip"].Show(array);
   barButtons_["btn_department/tip"].Show(array || GameLogic::HasWaitingAffair() ||
                                          GameLogic::WorldlyAffairsWantAttention());
+  rightButtons_["btn_rechargereward/tip"].Show(Purchases::CanGetAnyStudent());
 }
 
 void MainScreen::Blink(std::string_view hall, bool shanshuo) const {
