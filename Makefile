@@ -19,6 +19,7 @@ test-sanitized: setup
 
 bench: build
 	build/bin/quinmora-rule-bench
+	build/bin/quinmora-screen-bench
 
 tour: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora-tour

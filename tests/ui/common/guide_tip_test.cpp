@@ -43,7 +43,8 @@ TEST_F(Tutorial, ALaterActionEndsTheStepsBeforeItAndAnEarlierOneChangesNothing) 
 TEST_F(Tutorial, CollectingEndsItForGood) {
   EnterAt(GuideStep::Collect);
   EXPECT_EQ(PointersInSight(), std::vector{15});
-  Run("tap mainUI/function/img_back/btns/btn_getmoney\nwait 1\ntap mainUI/function/img_back/btns/btn_getmoney");
+  Run("tap mainUI/function/img_back/btns/btn_getmoney\nwait 1\ntap "
+      "mainUI/function/img_back/btns/btn_getmoney");
   EXPECT_TRUE(PointersInSight().empty());
   Restart();
   EXPECT_EQ(GuideTipIndex, 16);

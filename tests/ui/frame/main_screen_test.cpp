@@ -22,7 +22,9 @@ const std::string Bar = "mainUI/function/img_back/btns/";
 
 class SectView : public ScreenTest {
  protected:
-  bool Blinks(const std::string& hall) { return game->At("mainUI/" + hall + "/img_txt/Text").Flag("shanshuo"); }
+  bool Blinks(const std::string& hall) {
+    return game->At("mainUI/" + hall + "/img_txt/Text").Flag("shanshuo");
+  }
 
   void Found() {
     FoundWorld();
@@ -88,8 +90,11 @@ TEST_F(SectView, TheHeaderAndThePanelFollowTheWorld) {
   EXPECT_FLOAT_EQ(game->At("information/img_back/time/Slider").Number("value"), 0.5f);
   EXPECT_EQ(game->At("mainUI/base/power/num").Text(), std::to_string(Schools::Power[PlayerSchool]));
 
+  // The first tick lays the array's foundation, so only a scene that has just started can be without one.
   Schools::ZhenLevel[PlayerSchool] = None;
-  Run("wait 1\nexpect mainUI/base/zhen/life 未修建\nexpect mainUI/base/zhen/state");
+  game->Pause();
+  Launch();
+  Run("wait 2.5\nexpect mainUI/base/zhen/life 未修建\nexpect mainUI/base/zhen/state");
 }
 
 TEST_F(SectView, ButtonsLocksAndDotsComeAndGoWithTheirCauses) {
@@ -103,20 +108,22 @@ TEST_F(SectView, ButtonsLocksAndDotsComeAndGoWithTheirCauses) {
       {"", "mainUI/btn_weaponmaker/lock", research(GameDefine::PolicyId_UnlockWeaponMaker)},
       {"", "mainUI/school/map/yaotian", research(GameDefine::PolicyId_UnlockHerb)},
       {"", "mainUI/school/map/huanjing", research(GameDefine::PolicyId_UnlockSchooldreamland)},
-      {"mainUI/rightbtns/btn_randomshop", "", [] { World::Time = {2, 60}; }},
+      {"mainUI/rightbtns/btn_randomshop", "",
+       [] {
+         World::Time = {2, 60};
+       }},
       {"mainUI/rightbtns/btn_award/time", "mainUI/rightbtns/btn_award/tip",
        [] { Player::ADAward_Time = Clock::UtcText(); }},
-      {"mainUI/rightbtns/btn_chou", "", [] { World::Time = {4, 60}; }},
+      {"mainUI/rightbtns/btn_chou", "",
+       [] {
+         World::Time = {4, 60};
+       }},
       {"mainUI/rightbtns/btn_rechargereward/tip", "", [] { Store::SetYes("Mark_RechargeReward01", true); }},
       {"", "mainUI/btn_closestudy/tip", [] { Player::CloseStudy_CoolDownLeft = 100; }},
       {"", Bar + "btn_apprentice/tip", [] { Player::SelectStudentTime = 100; }},
       {"", "mainUI/base/zhen/tip", [] { Player::Money = 0; }},
       {Bar + "btn_department/tip", "", [] { Player::Money = 10'000'000; }},
-      {"", "mainUI/base/godbook/tip",
-       [] {
-         Player::GodBookSpace_State = PageSpaceState::CoolingDown;
-         Player::GodBookSpace_LeftTime = 100;
-       }},
+      {"mainUI/base/godbook/tip", "", [] { Player::GodBookSpace_LeftTime = 1; }},
       {"mainUI/btn_knockout", "", GameLogic::KnockoutStart},
       {"information/img_back/btn_world/tip", "", GameLogic::WorldEventStart},
       {"mainUI/rightbtns/btn_newgames", "mainUI/base/godbook", [] { Player::AllDone = 1; }},

@@ -64,9 +64,15 @@ TEST_F(Messages, EachKindOfLineKeepsItsOwnTimeAndQueue) {
   for (const char* line : {"x", "y"}) GameTip::SystemMsg_Special2(line);
 
   const std::pair<float, const char*> timeline[] = {
-      {0, "plain big|battle|a|x|"}, {1, "plain big|battle|a|x|"}, {1.25f, "plain big||a|x|"},
-      {2.75f, "plain big||a|x|"},   {3.25f, "||a b|y|"},          {4.25f, "||b|y|"},
-      {6.25f, "||b c||"},           {9.75f, "||c||"},             {10.25f, "||||"},
+      {0, "plain big|battle|a|x|"},
+      {1, "plain big|battle|a|x|"},
+      {1.25f, "plain big||a|x|"},
+      {2.75f, "plain big||a|x|"},
+      {3.25f, "||a b|y|"},
+      {4.25f, "||b|y|"},
+      {6.25f, "||b c||"},
+      {9.75f, "||c||"},
+      {10.25f, "||||"},
   };
   float now = 0;
   for (const auto& [time, lines] : timeline) {
