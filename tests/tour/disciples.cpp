@@ -1,5 +1,6 @@
 #include "sim/buffs.h"
 #include "sim/npc_queries.h"
+#include "sim/walking.h"
 #include "state/game_data.h"
 #include "support/world.h"
 #include "tour/tour.h"
@@ -10,6 +11,8 @@
 namespace {
 
 namespace Npc = GameData::Npc;
+
+constexpr int Wilds = 7;
 
 int Notable() { return GameData::WeaponMaker::HeadId; }
 
@@ -35,9 +38,13 @@ void Sheet(int PId) { Scene::Get<UI_NpcInfo>().OpenWindow2(PId); }
 
 const Tour stops{
     {.Name = "picker", .Prepare = MarkOneOut, .Open = Picker(NpcListType_All)},
+    {.Name = "picker-by-state",
+     .Prepare = [] { GameLogic::MakeNpcMove(Notable(), Wilds); },
+     .Open = Picker(NpcListType_All),
+     .Then = "tap npclist/img_back/title/img_state"},
     {.Name = "picker-post", .Open = Picker(NpcListType_Head, static_cast<int>(Department::SkillHall))},
-    {.Name = "picker-dispatch", .Open = Picker(NpcListType_Call, 7)},
-    {.Name = "picker-recall", .Open = Picker(NpcListType_Recall, 11)},
+    {.Name = "picker-dispatch", .Open = Picker(NpcListType_Call, Wilds)},
+    {.Name = "picker-recall", .Open = Picker(NpcListType_Recall, GameDefine::KunSceneId)},
     {.Name = "picker-nobody-idle", .Prepare = [] { FoundWorld(); }, .Open = Picker(NpcListType_Belief)},
     {.Name = "picker-first",
      .Prepare = [] { FoundWorld(); },
@@ -47,6 +54,10 @@ const Tour stops{
      .Open = Picker(NpcListType_All),
      .Then = "tap npclist/img_back/student/btn_select\nwait 6"},
     {.Name = "disciple", .Prepare = MarkOneOut, .Open = [] { Sheet(Notable()); }},
+    {.Name = "disciple-taught",
+     .Prepare = MarkOneOut,
+     .Open = [] { Sheet(Notable()); },
+     .Then = "tap ui_npcInfo/window/img_back/btns/btn_teach\nwait 2.6"},
     {.Name = "disciple-agent",
      .Prepare = [] { GameData::Player::GuideTipIndex = 13; },
      .Open = [] { Sheet(GameData::Player::Journalists[0]); }},

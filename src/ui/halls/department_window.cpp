@@ -6,6 +6,7 @@
 #include "sim/currency.h"
 #include "sim/earnings.h"
 #include "sim/game_tip.h"
+#include "sim/mentoring.h"
 #include "sim/npc_queries.h"
 #include "sim/outside_affairs.h"
 #include "sim/posts.h"
@@ -53,8 +54,8 @@ UI_Department::UI_Department()
   sheet_["affair/btn_belief"].OnClick([this] { affairs_.Open(); });
   sheet_["sushi/btn_sushi"].OnClick([this] { worldly_.Open(); });
 
-  for (Signal<>* change :
-       {&Signals::AgentPosted, &Signals::WorldlyDutyFilled, &Signals::AffairPicked, &Signals::DutyVacated}) {
+  for (Signal<>* change : {&Signals::AgentPosted, &Signals::WorldlyDutyFilled, &Signals::AffairPicked,
+                           &Signals::DutyVacated, &Signals::InnerDisciplesChanged}) {
     change->Connect(*this, [this] {
       if (IsOpen()) RefreshUI();
     });
