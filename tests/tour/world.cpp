@@ -50,7 +50,20 @@ void StartTwoBattles() {
   GameLogic::CreateBattle(IdleDisciples(3), {GameData::Event::WorldEventParam01}, true);
 }
 
+void Unfounded() { StartNewGame(); }
+
+// From the opening words to the map on which the seat is chosen.
+const std::string ToTheSeats = R"(
+  tap ui_start/window/btn_confirm
+  type 青云门
+  tap changename/btn_confirm
+  play 1
+)";
+
 const Tour stops{
+    {.Name = "world-seats", .Prepare = Unfounded, .Then = ToTheSeats},
+    {.Name = "world-seat-choice", .Prepare = Unfounded, .Then = ToTheSeats + "tap world/map/#2"},
+    {.Name = "world-transition", .Open = OpenMap},
     {.Name = "world-map",
      .Prepare =
          [] {

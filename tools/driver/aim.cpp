@@ -56,7 +56,7 @@ void ScrollIntoView(const Node& target) {
 
 Node MapUnder(const Node& target) {
   Node map = target.Parent();
-  while (map && !map.Has("pannable")) map = map.Parent();
+  while (map && !map.Item()->inherits("PanArea")) map = map.Parent();
   return map;
 }
 

@@ -240,9 +240,12 @@ void Driver::Drag(const Node& target, float dx, float dy, float rest) {
   constexpr int Steps = 16;
   Press(target);
   const QPoint start = *parts_->pressed;
+  const QSize window = parts_->stage.Window().size();
   const qreal scale = parts_->stage.Root().Item()->parentItem()->scale();
   for (int step = 1; step <= Steps; ++step) {
-    parts_->pressed = start + (QPointF(dx, dy) * scale * step / Steps).toPoint();
+    const QPoint wanted = start + (QPointF(dx, dy) * scale * step / Steps).toPoint();
+    parts_->pressed = {std::clamp(wanted.x(), 1, window.width() - 1),
+                       std::clamp(wanted.y(), 1, window.height() - 1)};
     QTest::mouseMove(&parts_->stage.Window(), *parts_->pressed, qRound(ShortFrame * 1000));
     Frame(ShortFrame);
     Draw();

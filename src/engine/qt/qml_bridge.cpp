@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/qt/pan_area.h"
 #include "engine/qt/picture.h"
 #include "engine/qt/resources.h"
 #include "engine/qt/strings.h"
@@ -38,6 +39,7 @@ QmlBridge::QmlBridge() {
   current = this;
   static bool registered = false;
   if (std::exchange(registered, true)) return;
+  qmlRegisterType<PanArea>(Module, 1, 0, "PanArea");
   qmlRegisterType<Picture>(Module, 1, 0, "Picture");
   RegisterSingleton<QmlBridge>("Engine", [] { return current; });
   RegisterSingleton<QQmlPropertyMap>("Msg", [] { return &current->messages_; });

@@ -86,13 +86,11 @@ void CameraMove::Update(float frameTime) {
 }
 
 void CameraMove::BeginPress() {
-  changeScale = false;
   speed_ = {};
   glide_.reset();
 }
 
 void CameraMove::Drag() {
-  if (changeScale) return;
   const float pixelsPerUnit = MapUnitsPerUnit * camera_.Number("zoom");
   const Point step{surface_.Number("stepX") / pixelsPerUnit, -surface_.Number("stepY") / pixelsPerUnit};
   dragged_ = {dragged_.x + step.x, dragged_.y + step.y};
@@ -100,13 +98,11 @@ void CameraMove::Drag() {
 }
 
 void CameraMove::EndDrag() {
-  if (changeScale) return;
   const Point axis{speed_.x * AxisSeconds, speed_.y * AxisSeconds};
   glide_ = Glide{centre_, WithinBounds({centre_.x - axis.x * moveScale, centre_.y - axis.y * moveScale})};
 }
 
 void CameraMove::Pinch() {
-  changeScale = true;
   const float span = surface_.Number("span");
   Zoom(std::exchange(oldSpan_, span) < span);
 }

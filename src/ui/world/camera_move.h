@@ -35,9 +35,8 @@ class CameraMove : public Component {
   const Node camera_;
   const Node surface_;
 
-  Point centre_;             // world units, y upwards
-  float distance;            // the orthographic size
-  bool changeScale = false;  // this press has become a pinch
+  Point centre_;   // world units, y upwards
+  float distance;  // the orthographic size
   float oldSpan_ = 0;
   float wheelTurn_ = 0;  // notches not yet zoomed by
 
