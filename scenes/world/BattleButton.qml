@@ -5,7 +5,7 @@ import "../kit"
 // The way back to the battle list, over both the sect and the map.
 IconButton {
     objectName: "btn_battle"
-    x: 622; y: parent.height - 446; width: 88
+    x: 622; y: parent.height / 2 + 194; width: 88
     sprite: "art/ui/button/battle"
     text: Msg.Battle
     visible: false
