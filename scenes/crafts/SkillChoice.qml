@@ -3,7 +3,51 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_selectskill"
+    id: root
 
-    Scroll { objectName: "window" }
+    property bool replacing: false
+
+    objectName: "ui_selectskill"
+    rank: 1
+
+    Scroll {
+        objectName: "window"
+        height: Math.min(1160, 144 + Math.max(120, skills.contentHeight))
+        title: root.replacing ? Msg.ReplaceSkill : Msg.ChooseSkill
+
+        ScrollList {
+            id: skills
+            anchors { fill: parent; topMargin: 12; bottomMargin: 8 }
+            spacing: Theme.gap
+
+            Template {
+                Tappable {
+                    width: skills.cellWidth
+                    height: Math.max(170, effect.y + effect.height + 12)
+
+                    Card { anchors.fill: parent }
+                    Picture { objectName: "icon"; x: 12; y: 14; width: 104; height: 104 }
+                    Chip {
+                        objectName: "time"
+                        x: 64 - width / 2; y: 122
+                        sprite: "art/ui/button/hourglass"
+                    }
+                    Label { objectName: "name"; x: 128; y: 12; width: action.x - x - 8; height: 48; size: Theme.largeText }
+                    RowAction {
+                        id: action
+                        anchors { right: parent.right; rightMargin: 14 }
+                        y: 14
+                        text: root.replacing ? Notice.Replace : Msg.Research
+                    }
+                    Paragraph {
+                        id: effect
+                        objectName: "info"
+                        x: 128; y: 62; width: parent.width - x - 6
+                        size: Theme.smallText
+                        color: Theme.faded
+                    }
+                }
+            }
+        }
+    }
 }

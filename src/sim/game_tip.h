@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -52,6 +53,15 @@ void SystemMsg_Special(const Words& msg);         // Waits for the earlier lines
 void SystemMsg_Special_Record(const Words& msg);  // The same, and written to the event record.
 void SystemMsg_Special2(const Words& msg);        // Waits in a queue of its own.
 void SystemMsg_Battle(const Words& msg);
+
+// Why an action cannot be done; empty when it can.
+using Refusal = std::optional<Words>;
+
+// Tells a refusal in a message line, and says whether there was one.
+inline bool Refused(const Refusal& refusal) {
+  if (refusal) SystemMsg(*refusal);
+  return refusal.has_value();
+}
 
 void SystemTip(const Words& tip);         // Also written to the event record.
 void SystemTip_Normal(const Words& tip);  // Not recorded.

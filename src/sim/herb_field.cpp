@@ -11,6 +11,7 @@
 #include "sim/game_tip.h"
 #include "sim/items.h"
 #include "sim/policies.h"
+#include "sim/queries.h"
 #include "sim/record.h"
 #include "state/game_data.h"
 
@@ -59,6 +60,22 @@ void Grow() {
   if (RunsOut(Herb::HerbLeftTime, speed)) HerbPlantFinish();
 }
 
+GameTip::Refusal WhyNotUpgrade(int level) {
+  if (Herb::HeadId == None) return Msg::NoHeadToUpgrade;
+  if (level > Herb::HerbLevel + 1) return Msg::UnlockPreviousLevel;
+  if (level > Herb::HerbLevel && Player::Money < GameConfig::Herb[level].UpgradeCost)
+    return Msg::NotEnoughMoney;
+  return {};
+}
+
+GameTip::Refusal WhyNotBrew(const GameConfig::HerbRecipeRow& recipe) {
+  if (Herb::HeadId == None) return Msg::NoHeadToBrew;
+  if (Player::OurItemsCount[recipe.MaterialsId] < recipe.MaterialsCount) {
+    return Text(Msg::NotEnoughHerbs, recipe.MaterialsCount);
+  }
+  return {};
+}
+
 }  // namespace
 
 void CheckHerbField() {
@@ -71,6 +88,36 @@ bool HerbFieldWantsAttention() {
   const int nextLevel = Herb::HerbLevel + 1;
   return Herb::HeadId != None && nextLevel < std::ssize(GameConfig::Herb) && Herb::HerbUpgradeState == 0 &&
          Player::Money > GameConfig::Herb[nextLevel].UpgradeCost;
+}
+
+bool UpgradeHerb(int level) {
+  if (GameTip::Refused(WhyNotUpgrade(level))) return false;
+  if (level <= Herb::HerbLevel || Herb::HerbUpgradeState == 1) return false;
+  SetMoney(-GameConfig::Herb[level].UpgradeCost);
+  Herb::HerbUpgradeState = 1;
+  Herb::HerbUpgradeLefeTime = GameConfig::Herb[level].UpgradeNeedTime;
+  GameTip::SystemMsg(Msg::UpgradeStarted);
+  return true;
+}
+
+bool StartBrewing() {
+  const auto& recipe = GameConfig::HerbRecipe[Herb::HerbLevel];
+  if (GameTip::Refused(WhyNotBrew(recipe))) return false;
+  const int stock = Player::OurItemsCount[recipe.MaterialsId];
+  Herb::MaterialCount = stock - stock % recipe.MaterialsCount;
+  ItemManager::UseItem(recipe.MaterialsId, Herb::MaterialCount);
+  return true;
+}
+
+void FinishBrewing(int level) {
+  const auto& recipe = GameConfig::HerbRecipe[level];
+  RewardList pills(std::exchange(Herb::MaterialCount, 0) / recipe.MaterialsCount);
+  for (Reward& batch : pills) {
+    const int pill = Base::GetRandIndexByWeight(recipe.Weight);
+    batch = {recipe.ProductId[pill], recipe.ProduceCount[pill]};
+  }
+  ItemManager::GetReward(pills);
+  GameTip::SystemMsg(Msg::BrewingFinished);
 }
 
 }  // namespace GameLogic

@@ -103,10 +103,13 @@ void CheckStudentStudySkill(int PId, int skillId) {
   }
 }
 
-bool CanHoldLesson() {
+bool HasEldersForLesson() {
   const auto elders = std::ranges::count_if(Skill::ElderId, [](int PId) { return PId != None; });
-  return Skill::LessonState == LessonState::None && Skill::HeadId != None &&
-         elders >= GameDefine::Skill_LessonCondition;
+  return elders >= GameDefine::Skill_LessonCondition;
+}
+
+bool CanHoldLesson() {
+  return Skill::LessonState == LessonState::None && Skill::HeadId != None && HasEldersForLesson();
 }
 
 bool SkillHallWantsAttention() {

@@ -4,7 +4,7 @@
 
 namespace Signals {
 
-// A research or a replacement has changed the sect's skills.
+// A research or a replacement has begun, ended or been cancelled, or a skill has a new name.
 inline Signal<> SectSkillsChanged;
 
 }  // namespace Signals
@@ -16,6 +16,8 @@ void CheckSkillHall();
 
 // Lets the sect master keep up with a main skill that the sect has researched.
 void CheckStudentStudySkill(int PId, int skillId);
+
+bool HasEldersForLesson();
 
 // Whether the skill hall is staffed for a lesson and none runs or cools down.
 bool CanHoldLesson();
