@@ -165,6 +165,11 @@ namespace KnownPolicy {
 enum : int { FriendlyThird = 17, RetreatTaps = 19, PageSpaceTaps = 20, AutoCollect = 21 };
 }
 
+// The rows of GameDefine::SchoolPolicyType that rules name. A peaceable sect never turns on a friend.
+namespace Temperament {
+enum : int { Peaceable = 1 };
+}
+
 // What an outcome of the item draw pays.
 namespace MysteryType {
 enum : int { Item = 0, Money = 2 };

@@ -155,8 +155,9 @@ int GetNpcsPower(std::span<const int> PIds) {
   int power = 0;
   for (const int PId : PIds) {
     if (Npc::State[PId] == NpcState_Injury) continue;
-    power += GameConfig::Level[Npc::Level[PId]].Power;
-    if (const int artefact = Npc::Fabao[0][PId]; artefact != None) power += GameConfig::Item[artefact].Value;
+    power += GetNpcRealmPower(PId);
+    if (const int artefact = Npc::Fabao[WornArtefactSlot][PId]; artefact != None)
+      power += GameConfig::Item[artefact].Value;
   }
   return power;
 }
@@ -168,7 +169,7 @@ namespace Base {
 void SetNpcRealAttribute(int PId) {
   if (Npc::Level[PId] == 0 || IsGreatBeast(PId)) return;
 
-  const int artefact = Npc::Fabao[0][PId];
+  const int artefact = Npc::Fabao[WornArtefactSlot][PId];
   const Attributes worn = artefact == None ? Attributes{} : GameConfig::Item[artefact].Attribute;
   using Bonus = GameConfig::SkillAttributeRow;
   const int life = SumOfSkills(PId, &Bonus::Life) + worn[AttributeIndex::Life];

@@ -13,6 +13,7 @@
 #include "sim/npc_progress.h"
 #include "sim/npc_queries.h"
 #include "sim/outside_affairs.h"
+#include "sim/queries.h"
 #include "sim/relations.h"
 #include "sim/sea_ladder.h"
 #include "sim/sect_war.h"
@@ -34,8 +35,6 @@ constexpr int SlotStopped = 1;
 
 // A battle's sequence only watches it, so that one taken off this list is over at once.
 std::vector<std::shared_ptr<Battle>> running;
-
-bool Contains(const std::vector<int>& PIds, int PId) { return std::ranges::find(PIds, PId) != PIds.end(); }
 
 bool IsInBattle(int PId) {
   return std::ranges::any_of(running, [PId](const auto& battle) {
@@ -69,7 +68,7 @@ BattleSide NpcIntoBattle(std::vector<int> PIds) {
 void NpcLeaveBattle(const BattleSide& side) {
   for (const int PId : side.PIds) {
     if (Npc::State[PId] != NpcState_Fight || IsInBattle(PId)) continue;
-    Npc::State[PId] = BuffManager::IsNpcHaveBuff(PId, BuffType_Injury) ? NpcState_Injury : NpcState_Study;
+    Npc::State[PId] = BuffManager::GetRestingState(PId);
   }
 }
 
@@ -159,6 +158,7 @@ bool StartBattle(BattleKind kind, const std::vector<int>& fPIds, const std::vect
   auto attackers = GameLogic::GetCanIntoBattleNpcs(fPIds);
   auto defenders = GameLogic::GetCanIntoBattleNpcs(ePIds);
   if (attackers.empty() || defenders.empty()) {
+    // The lines speak for our side, so a rival's battle is called off in silence.
     if (show) GameTip::SystemMsg(attackers.empty() ? Notice::NobodyFitToFight : Notice::EnemyGone);
     if (!ePIds.empty()) SettleHunt(kind, ePIds.front(), false);
     return false;

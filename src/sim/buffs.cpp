@@ -5,6 +5,7 @@
 #include "design/game_config.h"
 #include "design/game_define.h"
 #include "sim/allegiance.h"
+#include "sim/countdown.h"
 #include "state/npc.h"
 
 using namespace GameData;
@@ -68,7 +69,7 @@ void CheckBuff() {
   for (int buff = 0; buff < Buff::Count(); ++buff) {
     const int PId = Buff::NpcId[buff];
     if (Buff::Discard[buff] == 1 || Npc::State[PId] == NpcState_Fight) continue;
-    if (--Buff::LeftTime[buff] > 0) continue;
+    if (!RunsOut(Buff::LeftTime[buff])) continue;
 
     RemoveBuff(buff);
     // Left to heal for five years without a pill, a disciple bears a grudge.
@@ -89,6 +90,10 @@ void RemoveAllBuffs(int PId) {
 }
 
 bool IsNpcHaveBuff(int PId, BuffType kind) { return FindBuff(PId, kind) != None; }
+
+NpcState GetRestingState(int PId) {
+  return IsNpcHaveBuff(PId, BuffType_Injury) ? NpcState_Injury : NpcState_Study;
+}
 
 int GetBuffCount(int PId, BuffType kind) {
   const int buff = FindBuff(PId, kind);

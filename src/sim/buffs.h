@@ -20,6 +20,9 @@ void RemoveAllBuffs(int PId);
 
 bool IsNpcHaveBuff(int PId, BuffType kind);
 
+// What the NPC does once its walk or its fight is over: it studies, unless it has an injury to nurse.
+NpcState GetRestingState(int PId);
+
 // Both are 0 without the buff.
 int GetBuffCount(int PId, BuffType kind);
 int GetBuffLeftTime(int PId, BuffType kind);

@@ -19,7 +19,7 @@ int CappedSum(int held, int add, int cap) {
   return static_cast<int>(std::min<std::int64_t>(std::int64_t{held} + add, cap));
 }
 
-void AddMoney(int add) {
+void AddMoney(std::int64_t add) {
   Player::Money += add;
   if (Player::Money > GameDefine::maxMoney) {
     Player::Money = GameDefine::maxMoney;
@@ -33,7 +33,7 @@ void ShowGain(GainKind kind, std::int64_t add) { GameTip::PlayUIAni(kind, add, G
 
 }  // namespace
 
-void SetMoney(int add) {
+void SetMoney(std::int64_t add) {
   AddMoney(add);
   ShowGain(GainKind::Money, add);
 }

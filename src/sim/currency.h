@@ -25,7 +25,7 @@ inline bool IsGetBigMoney = false;
 // something away checks first that the player has it.
 namespace GameData {
 
-void SetMoney(int add);
+void SetMoney(std::int64_t add);
 void SetMoney_L(std::int64_t add);     // AllMoney also counts what the cap cuts off.
 void SetMoney_ClickGetMoney(int add);  // No pop-up once collecting is automatic.
 

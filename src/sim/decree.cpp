@@ -8,6 +8,7 @@
 #include "sim/buffs.h"
 #include "sim/game_tip.h"
 #include "sim/pills.h"
+#include "sim/tasks.h"
 #include "state/game_data.h"
 
 using namespace GameData;
@@ -18,9 +19,7 @@ namespace {
 constexpr int HealingPill = GameDefine::LingItems.front();
 
 bool IsCandidate(int PId, const Decree& decree) {
-  if (Npc::School[PId] != PlayerSchool || Npc::Death[PId] != 0 || PId == Schools::HeadId[PlayerSchool]) {
-    return false;
-  }
+  if (!Tasks::IsOurDisciple(PId)) return false;
   const float talentCeiling = GameDefine::StudentTalentRange_Normal_All[decree.talentBand][1];
   if (Npc::Talent[PId] >= talentCeiling || Npc::Level[PId] > decree.realm) return false;
   if (decree.pill == HealingPill) return !BuffManager::IsNpcHaveBuff(PId, BuffType_MedicineCoolDown);

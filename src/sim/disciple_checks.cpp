@@ -24,7 +24,7 @@ constexpr float NotTaught = -1;
 
 void TeachedFinish(int PId) {
   Npc::TeachedTime[PId] = NotTaught;
-  if (Npc::Skill[MainSkillSlot][PId] == None) return;
+  if (!NpcManager::HasMainSkill(PId)) return;
   const int gain = static_cast<int>(Npc::Talent[PId] * GameDefine::TeachEffect *
                                     GameConfig::Level[Npc::Level[PId]].Condition);
   NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain);

@@ -10,6 +10,7 @@
 #include "sim/countdown.h"
 #include "sim/items.h"
 #include "sim/npc_factory.h"
+#include "sim/purchases.h"
 #include "sim/queries.h"
 #include "state/player.h"
 #include "state/world.h"
@@ -57,7 +58,7 @@ const Draw& DrawOf(DrawKind type) { return Draws[static_cast<int>(type)]; }
 bool AreDrawsOpen() { return World::Year() >= GameDefine::ShowChouYear; }
 
 bool OffersRechargeReward() {
-  return AreDrawsOpen() && (Player::RechargeReward01 != "get" || Player::RechargeReward02 != "get");
+  return AreDrawsOpen() && !(Purchases::HasStudent(0) && Purchases::HasStudent(1));
 }
 
 void CheckChou() {

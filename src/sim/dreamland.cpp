@@ -28,7 +28,7 @@ void Enter(DreamlandState state) {
 // Returns what to tell of the disciple's gains.
 std::string RewardDreamer(int PId) {
   std::string text;
-  if (Npc::Skill[MainSkillSlot][PId] != None) {
+  if (NpcManager::HasMainSkill(PId)) {
     const int gain =
         static_cast<int>(GameDefine::SchoolDreamland_AddExp * GameConfig::Level[Npc::Level[PId]].Condition);
     NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain);

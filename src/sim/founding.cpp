@@ -76,7 +76,7 @@ void InitSchool() {
   if (!IsFounded()) return;
 
   std::vector<int> seats = FreeSeats();
-  for (int school = PlayerSchool + 1; school < Schools::Count(); ++school) {
+  for (const int school : Rivals) {
     const int seat = Random::Pick(seats);
     std::erase(seats, seat);
     Seat(school, seat);
@@ -90,7 +90,7 @@ void CreateSchool(int index, int headId) {
   Schools::NameId[index] = GameConfig::School[index].NameId;
   Schools::Death[index] = 0;
   Schools::HeadId[index] = headId;
-  Schools::Power[index] = GameConfig::Level[Npc::Level[headId]].Power;
+  Schools::Power[index] = GetNpcRealmPower(headId);
   Schools::PolicyType[index] = GameConfig::School[index].InitPolicyType;
   Schools::CreateYear[index] = World::Year();
   Signals::SchoolCreated(index);
@@ -101,8 +101,8 @@ void UpdatePower() {
   int power = 0;
   for (int PId = 0; PId < Npc::Count(); ++PId) {
     if (Npc::School[PId] != PlayerSchool || Npc::Death[PId]) continue;
-    power += GameConfig::Level[Npc::Level[PId]].Power;
-    const int artefact = Npc::Fabao[0][PId];
+    power += GetNpcRealmPower(PId);
+    const int artefact = Npc::Fabao[WornArtefactSlot][PId];
     if (artefact != None && Npc::Position[PId] != Position::Master) power += Base::GetFabaoPower(artefact);
   }
   Schools::Power[PlayerSchool] = power;

@@ -18,6 +18,7 @@
 #include "sim/pending.h"
 #include "sim/saving.h"
 #include "sim/sect_power.h"
+#include "sim/skill_slots.h"
 #include "sim/social_rewards.h"
 #include "sim/world_clock.h"
 #include "state/game_data.h"
@@ -64,9 +65,10 @@ void RestoreMaster(int PId) {
   const auto skills = RestoredMasterSkills();
   for (int slot = 0; slot < std::ssize(skills); ++slot) {
     Npc::Skill[slot][PId] = skills[slot];
-    if (slot > 0 && Npc::SkillLevel[slot][PId] <= 0) Npc::SkillLevel[slot][PId] = 1;
+    if (slot != NpcManager::MainSkillSlot && Npc::SkillLevel[slot][PId] <= 0) Npc::SkillLevel[slot][PId] = 1;
   }
-  if (Npc::Level[PId] < RestoredMasterLevel) Npc::Level[PId] = Npc::SkillLevel[0][PId] = RestoredMasterLevel;
+  if (Npc::Level[PId] < RestoredMasterLevel)
+    Npc::Level[PId] = Npc::SkillLevel[NpcManager::MainSkillSlot][PId] = RestoredMasterLevel;
   Base::SetNpcRealAttribute(PId);
 }
 

@@ -7,6 +7,7 @@
 #include "design/game_config.h"
 #include "design/game_define.h"
 #include "sim/attributes.h"
+#include "sim/countdown.h"
 #include "sim/currency.h"
 #include "sim/founding.h"
 #include "sim/game_tip.h"
@@ -15,6 +16,7 @@
 #include "sim/record.h"
 #include "sim/relations.h"
 #include "sim/sect_power.h"
+#include "sim/skill_slots.h"
 #include "sim/tournament.h"
 #include "sim/world_events.h"
 #include "state/game_data.h"
@@ -22,6 +24,7 @@
 
 using namespace GameData;
 using GameDefine::GodBook_AppearRewardLevel;
+using NpcManager::MainSkillSlot;
 
 namespace {
 
@@ -31,11 +34,10 @@ constexpr int LastPage = 2;
 
 // In steps no larger than the next realm's need, so that no breakthrough on the way is skipped.
 void Cultivate(int PId, int progress) {
-  const int skill = Npc::Skill[0][PId];
-  while (progress >= 1 && skill != None && Npc::SkillLevel[0][PId] < Skill::StudyLevel[skill]) {
+  while (progress >= 1 && NpcManager::CanSkillGrow(PId, MainSkillSlot)) {
     const int need = GameConfig::Level[Npc::Level[PId]].Condition - Npc::Exp[PId];
     const int add = std::max(std::min(progress, need), 1);
-    NpcManager::AddNpcSkillProgress(PId, 0, add);
+    NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, add);
     progress -= add;
   }
 }
@@ -85,13 +87,13 @@ int ChooseLuckySchool(int lostPage) {
 // The last page raises its finder, who needs room to rise and, in the player's sect, a method to rise by.
 bool CanRiseByPage(int PId) {
   return Npc::Level[PId] < GodBook_AppearRewardLevel &&
-         (Npc::School[PId] != PlayerSchool || Npc::Skill[0][PId] != None);
+         (Npc::School[PId] != PlayerSchool || NpcManager::HasMainSkill(PId));
 }
 
 int ChooseFinder(int school, int lostPage) {
   for (int PId = Npc::Count() - 1; PId >= 0; --PId) {
     if (Npc::School[PId] != school || Npc::Position[PId] == Position::Master) continue;
-    if (Npc::State[PId] == NpcState_Study && (lostPage != LastPage || CanRiseByPage(PId))) return PId;
+    if (IsStudying(PId) && (lostPage != LastPage || CanRiseByPage(PId))) return PId;
   }
   return None;
 }
@@ -102,7 +104,7 @@ void RaiseFinder(int PId) {
     return;
   }
   Npc::Level[PId] = GodBook_AppearRewardLevel;
-  Npc::SkillLevel[0][PId] = GodBook_AppearRewardLevel;
+  Npc::SkillLevel[MainSkillSlot][PId] = GodBook_AppearRewardLevel;
   Base::SetNpcRealAttribute(PId);
   GameLogic::UpdatePower();
 }
@@ -113,7 +115,7 @@ namespace GameLogic {
 
 void CheckGodBookSpace() {
   if (Player::AllDone == 1 || Player::GodBookSpace_State == PageSpaceState::Ready) return;
-  if (--Player::GodBookSpace_LeftTime > 0) return;
+  if (!RunsOut(Player::GodBookSpace_LeftTime)) return;
   if (Player::GodBookSpace_State == PageSpaceState::Open) {
     FinishRetreat();
   } else {

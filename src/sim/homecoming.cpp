@@ -20,6 +20,7 @@
 #include "sim/relations.h"
 #include "sim/sect_power.h"
 #include "sim/skill_slots.h"
+#include "sim/travel.h"
 #include "sim/walking.h"
 #include "sim/year_steps.h"
 #include "state/game_data.h"
@@ -47,24 +48,14 @@ constexpr Meeting Friendship{GameDefine::OutSide_RandomEventFriend_Param, Msg::T
 constexpr Meeting Conflict{GameDefine::OutSide_RandomEventConflict_Param, Msg::TravelQuarrelled, 2,
                            Msg::TravelKeptTreasure};
 
-constexpr std::array<float, 2> MoodSpread{0.8f, 1.2f};
-
-std::vector<int> LivingRivals() {
-  std::vector<int> rivals;
-  for (int school = PlayerSchool + 1; school < Schools::Count(); ++school) {
-    if (!Schools::Death[school]) rivals.push_back(school);
-  }
-  return rivals;
-}
-
 bool Defects(int PId) {
   if (Npc::Allegiance[PId] >= GameDefine::OutSide_JoinOtherSchoolCondition) return false;
   if (!Random::Happens(GameDefine::OutSide_JoinOtherSchoolProb)) return false;
-  const std::vector<int> rivals = LivingRivals();
+  const std::vector<int> rivals = Base::GetLivingRivals();
   if (rivals.empty() || !NpcManager::NpcDie(PId)) return false;
 
   const int rival = Random::Pick(rivals);
-  Schools::Power[rival] += GameConfig::Level[Npc::Level[PId]].Power;
+  Schools::Power[rival] += GetNpcRealmPower(PId);
   UpdatePower();
   GameTip::SystemTip(Text(Msg::DefectedToRival, Npc::Name[PId], GetSchoolName(rival)));
   return true;
@@ -84,9 +75,8 @@ void RetrainCompanion(int PId) {
     if (GameConfig::Skill[skill].Type == SkillType::Main) mainLevel = Npc::SkillLevel[slot][PId];
     NpcManager::SetSkillSlot(PId, slot, None, 0);
   }
-  for (int skill = 0; skill < std::ssize(Skill::StudyLevel); ++skill) {
-    if (Skill::StudyLevel[skill] <= 0 || GameConfig::Skill[skill].Type != SkillType::Main) continue;
-    return NpcManager::SetSkillSlot(PId, MainSkillSlot, skill, std::min(mainLevel, Skill::StudyLevel[skill]));
+  if (const int skill = NpcManager::GetSectMainSkill(); skill != None) {
+    NpcManager::SetSkillSlot(PId, MainSkillSlot, skill, std::min(mainLevel, Skill::StudyLevel[skill]));
   }
 }
 
@@ -98,11 +88,11 @@ void OtherSchoolStudentCome_(int PId) {
   UpdatePower();
 }
 
-// Nobody changes sides in the middle of a battle or of the tournament.
+// Nobody changes sides in the middle of a battle.
 bool CouldBeCompanion(int other, int PId) {
   return !Npc::Death[other] && Npc::Sex[other] != Npc::Sex[PId] &&
          Npc::Position[other] == Position::Disciple && Npc::Level[other] <= Npc::Level[PId] &&
-         Npc::State[other] != NpcState_Fight && Npc::State[other] != NpcState_Knockout;
+         Npc::State[other] != NpcState_Fight;
 }
 
 // Returns the story of the match; empty when the rival has nobody suitable.
@@ -125,7 +115,7 @@ bool WinsAHeart(int PId) {
 
 // The stronger a sect, the more of its people are on the roads.
 int PickRivalToMeet() {
-  std::vector<int> rivals = LivingRivals();
+  std::vector<int> rivals = Base::GetLivingRivals();
   std::erase_if(rivals, [](int school) { return Schools::ForbidGoout[school] != 0; });
   if (rivals.empty()) return None;
   std::vector<int> weights;
@@ -137,9 +127,8 @@ int PickRivalToMeet() {
 std::string MeetRival(int PId) {
   const int rival = PickRivalToMeet();
   if (rival == None) return {};
-  float mood = 0;
-  for (const int school : {PlayerSchool, rival})
-    mood += Random::In(MoodSpread) * Base::GetSchoolFriendParam(school);
+  const float ours = Base::DrawSchoolMood(PlayerSchool);
+  const float mood = ours + Base::DrawSchoolMood(rival);
   if (mood == 0) return {};
 
   if (mood > 0 && WinsAHeart(PId)) {
@@ -176,7 +165,7 @@ void TellOutcome(int PId, const std::string& story) {
       }
       return;
     case Outcome::Injury:
-      if (Npc::Fabao[0][PId] != None) return;
+      if (Npc::Fabao[WornArtefactSlot][PId] != None) return;
       BuffManager::AddBuff(PId, BuffType_Injury);
       return GameTip::SystemTip(story + Text(Msg::TravelInjured));
   }
@@ -193,8 +182,7 @@ void StudentOutsideBackToSchool(int PId) {
   NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain);
   TellOutcome(PId, Text(Msg::TravelReturned, Npc::Name[PId], gain, ShowRealmShare(PId, gain)));
 
-  Npc::OutsideState[PId] = TravelState::AtHome;
-  Npc::OutsideTime[PId] = Npc::OutsideLeftTime[PId] = 0;
+  EndTravel(PId);
 }
 
 }  // namespace GameLogic

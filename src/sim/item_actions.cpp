@@ -25,7 +25,7 @@ bool GiveArtefact(int PId, int itemId) {
     GameTip::SystemMsg(Msg::RealmTooLowForItem);
     return false;
   }
-  const int previous = std::exchange(Npc::Fabao[0][PId], itemId);
+  const int previous = std::exchange(Npc::Fabao[WornArtefactSlot][PId], itemId);
   UseItem(itemId, 1);
   Base::SetNpcRealAttribute(PId);
   // An exchange earns no gratitude.
@@ -38,9 +38,7 @@ bool GiveArtefact(int PId, int itemId) {
   return true;
 }
 
-bool CanHandBackArtefact(int PId) {
-  return Npc::State[PId] == NpcState_Study || NpcManager::IsDutyState(Npc::State[PId]);
-}
+bool CanHandBackArtefact(int PId) { return IsStudying(PId) || NpcManager::IsDutyState(Npc::State[PId]); }
 
 void TakeBackArtefact(int PId, int itemId) {
   const auto slot = std::ranges::find(Npc::Fabao, itemId, [PId](const auto& column) { return column[PId]; });

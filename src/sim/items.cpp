@@ -72,7 +72,7 @@ void GetReward(const RewardList& items) {
     AddItem(id, count);
   }
   SetGem(gems);
-  SetMoney_L(money);
+  SetMoney(money);
   Signals::RewardPaid(items);
 }
 

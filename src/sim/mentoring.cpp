@@ -17,18 +17,11 @@ using namespace GameData;
 namespace Mentoring {
 namespace {
 
-bool CanOperateStudent(int PId) { return Npc::State[PId] == NpcState_Study && IsAtHome(PId); }
-
-int SectMainSkill() {
-  for (const GameConfig::SkillRow& skill : GameConfig::Skill) {
-    if (skill.Type == SkillType::Main && Skill::StudyLevel[skill.SkillId] >= 1) return skill.SkillId;
-  }
-  return None;
-}
+bool CanOperateStudent(int PId) { return IsStudying(PId) && IsAtHome(PId); }
 
 void GiveFirstLesson(int PId) {
   Npc::NewStudent[PId] = 0;
-  const int skill = SectMainSkill();
+  const int skill = NpcManager::GetSectMainSkill();
   const int slot = NpcManager::FindSkillSlot(PId, None);
   if (slot != None && NpcManager::FindSkillSlot(PId, skill) == None)
     NpcManager::SetSkillSlot(PId, slot, skill, 0);
@@ -41,8 +34,7 @@ bool IsOnRecallableDuty(int PId) {
 
 bool IsRecallableAfield(int PId) {
   const TravelState travel = Npc::OutsideState[PId];
-  return travel == TravelState::Out ||
-         (travel == TravelState::AtHome && !IsAtHome(PId) && Npc::State[PId] == NpcState_Study);
+  return travel == TravelState::Out || (travel == TravelState::AtHome && !IsAtHome(PId) && IsStudying(PId));
 }
 
 }  // namespace
@@ -64,7 +56,7 @@ std::vector<int> Recruit() {
 
 Refusal WhyNotTeach(int PId) {
   if (Npc::NewStudent[PId] == 1)
-    return SectMainSkill() == None ? Refusal(Msg::SectHasNoMainMethod) : Refusal();
+    return NpcManager::GetSectMainSkill() == None ? Refusal(Msg::SectHasNoMainMethod) : Refusal();
   if (!CanOperateStudent(PId)) return Msg::AwayOrInjured;
   if (Npc::TeachedTime[PId] > -1) return Msg::TaughtRecently;
   if (Head::Energy < GameDefine::Head_TeachCost) return Msg::NotEnoughEnergy;

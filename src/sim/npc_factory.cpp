@@ -25,9 +25,11 @@ using Prefab = GameConfig::NpcPrefabRow;
 
 constexpr int MaxRowsBeforeReuse = 1000;
 
-// Ranges of string ids.
-constexpr std::array Surnames{401, 431};
-constexpr std::array GivenNamesBySex{std::array{466, 501}, std::array{431, 466}};
+// The first and the last of a run of texts.
+using NameRange = std::array<Msg, 2>;
+constexpr NameRange Surnames{Msg::Surname1, Msg::Surname30};
+constexpr std::array<NameRange, 2> GivenNamesBySex{
+    {{Msg::FemaleName1, Msg::FemaleName35}, {Msg::MaleName1, Msg::MaleName35}}};
 
 // The rivals go easy on a young sect: until these years their entrants come weaker and unarmed, and their
 // disciples are a level behind in the ultimate.
@@ -74,15 +76,17 @@ std::array<int, PortraitLayer::Count> CreateNpcIcon(const Prefab& prefab, int se
   return icons;
 }
 
+std::string DrawName(const NameRange& names) {
+  return Text(Random::Range(static_cast<int>(names[0]), static_cast<int>(names[1]) + 1));
+}
+
 std::string CreateNpcName(const Prefab& prefab, int sex) {
   switch (prefab.Type) {
     case NpcPrefabType_Boss:
     case NpcPrefabType_KunBoss:
     case NpcPrefabType_Monster:
     case NpcPrefabType_Reward: return Text(prefab.NameId);
-    default:
-      const std::string surname = Text(Random::In(Surnames));
-      return surname + Text(Random::In(GivenNamesBySex[sex]));
+    default: const std::string surname = DrawName(Surnames); return surname + DrawName(GivenNamesBySex[sex]);
   }
 }
 
@@ -193,7 +197,7 @@ int CreateNpc_(int prefabId, int school) {
   WriteSlots(Npc::Character, PId, CreateNpcCharacter(prefab));
   Npc::Talent[PId] = CreateNpcTalent(prefab);
   if (prefab.Type == NpcPrefabType_KnockoutStudent && World::Year() < FirstYearOfFullEntrants) {
-    Npc::Fabao[0][PId] = None;
+    Npc::Fabao[WornArtefactSlot][PId] = None;
     Npc::Level[PId] -= Random::Range(0, 2);
   }
   Npc::Age[PId] = CreateNpcAge(prefab);

@@ -25,7 +25,8 @@ bool IsMortalDisciple(int PId) {
 bool IsQuiet(NpcState state) { return state == NpcState_Study || IsDutyState(state); }
 
 void LeavePlayerSchool(int PId) {
-  if (const int artefact = Npc::Fabao[0][PId]; artefact != None) ++Player::OurItemsCount[artefact];
+  if (const int artefact = Npc::Fabao[WornArtefactSlot][PId]; artefact != None)
+    ++Player::OurItemsCount[artefact];
   if (Player::GodBookSpace_StudentId == PId) Player::GodBookSpace_StudentId = None;
   ReleasePost(PId);
   EndDuty(PId);
@@ -75,5 +76,7 @@ bool NpcDie(int PId) {
 }
 
 void AddNpcLifespan(int PId, int add) { Npc::Lifespan[PId] += add; }
+
+void AddNpcCurLife(int PId, int add) { SetNpcCurLife(PId, add); }
 
 }  // namespace NpcManager

@@ -40,5 +40,6 @@ void CheckNpcLifespan_Second(int PId);
 bool NpcDie(int PId);
 
 void AddNpcLifespan(int PId, int add);
+void AddNpcCurLife(int PId, int add);  // Up to its maximum.
 
 }  // namespace NpcManager

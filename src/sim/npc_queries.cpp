@@ -42,6 +42,10 @@ bool IsAtHome(int PId) {
   return Npc::School[PId] == PlayerSchool && Npc::SceneId[PId] == Schools::SceneId[PlayerSchool];
 }
 
+bool IsStudying(int PId) { return Npc::State[PId] == NpcState_Study; }
+
+int GetNpcRealmPower(int PId) { return GameConfig::Level[Npc::Level[PId]].Power; }
+
 std::string GetNpcPositionName(int PId) {
   return GetDepartmentName(Npc::Department[PId]) + PositionName(Npc::Position[PId]);
 }
@@ -130,6 +134,10 @@ std::vector<std::vector<int>> GetSchoolNpcListByScene(int sceneId) {
     if (Npc::School[PId] != None && Npc::State[PId] != NpcState_Move) lists[Npc::School[PId]].push_back(PId);
   }
   return lists;
+}
+
+std::vector<int> GetSchoolNpcsAt(int sceneId, int school) {
+  return std::move(GetSchoolNpcListByScene(sceneId)[school]);
 }
 
 int GetStudentCountInScene(int sceneId) {

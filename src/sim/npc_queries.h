@@ -14,6 +14,12 @@ NpcPrefabType GetNpcPrefabType(int PId);
 // Whether the NPC is of the player's sect and at its seat.
 bool IsAtHome(int PId);
 
+// Whether the NPC is cultivating, wherever it stands, and so free for anything else.
+bool IsStudying(int PId);
+
+// What the NPC's realm adds to the power of a sect.
+int GetNpcRealmPower(int PId);
+
 std::string GetNpcPositionName(int PId);
 std::string GetNpcLevelName(int PId);
 std::string GetNpcStateName(int PId);
@@ -46,6 +52,9 @@ void InitSceneNpcList();
 
 // For each sect, its people who stand at the scene, in the order of their arrival.
 std::vector<std::vector<int>> GetSchoolNpcListByScene(int sceneId);
+
+// The same for one sect.
+std::vector<int> GetSchoolNpcsAt(int sceneId, int school);
 
 // The player's people who stand at the scene, apart from agents, preceptors and traders.
 int GetStudentCountInScene(int sceneId);

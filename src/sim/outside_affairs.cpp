@@ -17,6 +17,7 @@
 #include "sim/npc_queries.h"
 #include "sim/policies.h"
 #include "sim/queries.h"
+#include "sim/sect_power.h"
 #include "sim/skill_slots.h"
 #include "sim/year_steps.h"
 #include "state/game_data.h"
@@ -31,10 +32,6 @@ constexpr std::array<float, 2> SkillBonusSpread{0.9f, 1.1f};
 
 // Affairs end in roughly the order in which they came, and a deleted one never returns.
 int firstLiveAffair = 0;
-
-bool IsWaiting(int beliefId) {
-  return Belief::State[beliefId] == AffairState::Open || Belief::State[beliefId] == AffairState::Failed;
-}
 
 int RandomWildScene() {
   return Random::Pick(GameConfig::RowsWhere(GameConfig::Scene,
@@ -150,7 +147,7 @@ void CheckBelief() {
   for (int beliefId = FirstLiveAffair(); beliefId < Belief::Count(); ++beliefId) {
     if (Belief::State[beliefId] == AffairState::Taken) {
       CheckTakenAffair(beliefId);
-    } else if (IsWaiting(beliefId) && RunsOut(Belief::ValidTime[beliefId])) {
+    } else if (IsAffairWaiting(beliefId) && RunsOut(Belief::ValidTime[beliefId])) {
       DeleteBelief(beliefId);
     }
   }
@@ -167,12 +164,11 @@ void MonsterBattleFinish(int monsterId, bool result) {
   }
 }
 
-bool HasWaitingAffair() {
-  for (int beliefId = FirstLiveAffair(); beliefId < Belief::Count(); ++beliefId) {
-    if (IsWaiting(beliefId)) return true;
-  }
-  return false;
+bool IsAffairWaiting(int beliefId) {
+  return Belief::State[beliefId] == AffairState::Open || Belief::State[beliefId] == AffairState::Failed;
 }
+
+bool HasWaitingAffair() { return Base::GetSchoolNewBeliefCount() > 0; }
 
 int FirstLiveAffair() {
   while (firstLiveAffair < Belief::Count() && Belief::State[firstLiveAffair] == AffairState::Deleted) {

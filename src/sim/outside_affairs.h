@@ -18,7 +18,8 @@ void CheckBelief();
 // Settles the hunt for a monster as its battle ends.
 void MonsterBattleFinish(int monsterId, bool result);
 
-// Whether an affair waits for a disciple.
+// Whether this affair, or any, waits for a disciple.
+bool IsAffairWaiting(int beliefId);
 bool HasWaitingAffair();
 
 // Every row before this one is deleted, so a walk over the affairs may start here.

@@ -1,5 +1,6 @@
 #include "sim/pills.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -59,7 +60,7 @@ std::optional<std::string> WhyNotTake(int PId, const GameConfig::ItemRow& item) 
   }
   if (pill.kind == PillKind::MainSkill) {
     if (Npc::Level[PId] >= GameConfig::TopRealm) return Text(Msg::PillAtTopRealm);
-    if (Npc::Skill[MainSkillSlot][PId] == None) return Text(Msg::PillNeedsMainMethod);
+    if (!HasMainSkill(PId)) return Text(Msg::PillNeedsMainMethod);
     if (!CanSkillGrow(PId, MainSkillSlot)) return Text(Msg::PillAtMethodCap);
   }
   if (pill.kind == PillKind::Talent && Npc::Talent[PId] >= GameDefine::MaxTalent)
@@ -97,7 +98,9 @@ std::string ProlongLife(int PId, int years) {
 
 std::string RaiseTalent(int PId, const Pill& pill) {
   const float add = Random::Range(pill.low / TalentUnitsPerPoint, pill.high / TalentUnitsPerPoint);
-  return Text(Msg::TalentGained, Npc::Name[PId], SetNpcTalent(PId, add));
+  // A talent is good to six decimals; what lies beyond would tell 0.05 as 0.04999995.
+  const float gain = std::round(SetNpcTalent(PId, add) * 1e6f) / 1e6f;
+  return Text(Msg::TalentGained, Npc::Name[PId], gain);
 }
 
 std::string RedrawTraits(int PId) {
@@ -110,7 +113,7 @@ std::string Heal(int PId) {
   BuffManager::RemoveNpcBuff(PId, BuffType_Injury);
   BuffManager::RemoveNpcBuff(PId, BuffType_Hurt);
   const int life = static_cast<int>(Npc::MaxLife[PId] * HealedShare);
-  SetNpcCurLife(PId, life);
+  AddNpcCurLife(PId, life);
   return Text(Msg::Healed, Npc::Name[PId], life);
 }
 

@@ -8,6 +8,7 @@
 #include "sim/attributes.h"
 #include "sim/battle.h"
 #include "sim/buffs.h"
+#include "sim/countdown.h"
 #include "sim/currency.h"
 #include "sim/game_tip.h"
 #include "sim/npc_queries.h"
@@ -59,7 +60,7 @@ void PayUpkeep(ArrayState state) {
     return;
   }
   SetMoney(-cost);
-  if (state == ArrayState::Upgrading && --Player::ZhenUpgrade_LeftTime <= 0) FinishUpgrade();
+  if (state == ArrayState::Upgrading && RunsOut(Player::ZhenUpgrade_LeftTime)) FinishUpgrade();
 }
 
 void StrikeBack(int school, const std::vector<int>& attackers) {
@@ -78,11 +79,11 @@ void StrikeBack(int school, const std::vector<int>& attackers) {
 void CheckSiege(int school) {
   const int offense = Schools::EnemySchoolId[school];
   if (offense == None) return GameLogic::ZhenIntoNormal(school);
-  const auto attackers = GetSchoolNpcListByScene(Schools::SceneId[school])[offense];
+  const auto attackers = GetSchoolNpcsAt(Schools::SceneId[school], offense);
 
   int damage = 0;
   for (const int PId : attackers) {
-    if (Npc::State[PId] == NpcState_Study) damage += GetRealAttack(PId);
+    if (IsStudying(PId)) damage += GetRealAttack(PId);
   }
   // An array that was repaired during the war may break again in the middle of a melee.
   if (WearDown(school, std::max(1, damage))) {
@@ -90,9 +91,7 @@ void CheckSiege(int school) {
   }
   StrikeBack(school, attackers);
 
-  const auto holdsOut = [](int PId) {
-    return Npc::State[PId] == NpcState_Study || Npc::State[PId] == NpcState_Fight;
-  };
+  const auto holdsOut = [](int PId) { return IsStudying(PId) || Npc::State[PId] == NpcState_Fight; };
   if (std::ranges::none_of(attackers, holdsOut)) GameLogic::OffenseSchoolFaild(offense);
 }
 
@@ -129,7 +128,7 @@ void CheckZhen() {
 bool CanRepairZhen(int school) {
   const int seat = Schools::SceneId[school];
   return seat != None && std::ranges::any_of(Scene::NpcList[seat], [school](int PId) {
-           return Npc::School[PId] == school && Npc::State[PId] == NpcState_Study;
+           return Npc::School[PId] == school && IsStudying(PId);
          });
 }
 

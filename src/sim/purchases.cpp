@@ -56,7 +56,7 @@ int GetStudent(int index) {
     return None;
   }
   const RewardStudent& student = Students[index];
-  const int PId = NpcManager::CreateNpc(NpcPrefabType_Reward, student.level, 0);
+  const int PId = NpcManager::CreateNpc(NpcPrefabType_Reward, student.level, PlayerSchool);
   if (student.level > 0) {
     Npc::SkillLevel[NpcManager::MainSkillSlot][PId] = student.level;
     Base::SetNpcRealAttribute(PId);

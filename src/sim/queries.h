@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include "state/player.h"
+
+inline bool Contains(std::span<const int> list, int id) { return std::ranges::find(list, id) != list.end(); }
 
 // Small helpers that many rules and windows share.
 namespace Base {

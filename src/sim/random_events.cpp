@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::array FreestylePlaces{Msg::PlaceCave, Msg::PlaceBambooGrove, Msg::PlaceLakeside};
 
-bool IsStudying(int PId) { return Npc::State[PId] == NpcState_Study; }
-
 // One of the disciples at home who pass a test, or None.
 int PickAtHome(const auto& passes) {
   std::vector<int> candidates;

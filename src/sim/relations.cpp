@@ -9,6 +9,7 @@
 #include "sim/game_tip.h"
 #include "sim/items.h"
 #include "sim/npc_queries.h"
+#include "sim/policies.h"
 #include "sim/sect_power.h"
 #include "sim/year_steps.h"
 #include "state/game_data.h"
@@ -51,10 +52,6 @@ void AnnounceChange(int school1, int school2, int before, int after) {
   }
 }
 
-float MoodOf(int school) {
-  return Random::In(MoodRange) * static_cast<float>(Base::GetSchoolFriendParam(school));
-}
-
 // True when a gift was sent.
 bool MaybeSendGift(int school) {
   if (Schools::Relation[school][PlayerSchool] <= RelationLevel_Friend) return false;
@@ -74,6 +71,7 @@ bool MaybeSendGift(int school) {
 namespace Camp {
 
 void RelationChange(int school01Id, int school02Id, int change) {
+  // The bystanders of a war include the warring sects, and nobody falls out with themselves.
   if (school01Id == school02Id) return;
   const int before = Schools::Relation[school01Id][school02Id];
   const int after = std::clamp(before + change, GameDefine::MinRelation, RelationLevel_BestFriend);
@@ -127,11 +125,15 @@ bool WouldSideWith(int school, int friendSchool, int enemySchool) {
          Schools::Relation[enemySchool][school] < RelationLevel_Friend;
 }
 
+float DrawSchoolMood(int schoolId) {
+  return Random::In(MoodRange) * static_cast<float>(GetSchoolFriendParam(schoolId));
+}
+
 int GetSchoolFriendParam(int schoolId) {
   int sum = 0;
   if (schoolId == PlayerSchool) {
     for (int policy = 0; policy < std::ssize(GameConfig::ManagementStudy); ++policy) {
-      if (Management::StudyFinishState[policy] == 1) sum += GameConfig::ManagementStudy[policy].FriendParam;
+      if (IsPolicyResearched(policy)) sum += GameConfig::ManagementStudy[policy].FriendParam;
     }
     return sum;
   }
@@ -147,10 +149,10 @@ int GetSchoolFriendParam(int schoolId) {
 void GameLogic::OtherSchoolRelationChange() {
   bool giftSent = false;
   for (const int rival : Rivals) {
-    const float mood = MoodOf(rival);
+    const float mood = Base::DrawSchoolMood(rival);
     for (int other = 0; other < Schools::Count(); ++other) {
       if (other == rival) continue;
-      const float warmth = mood + MoodOf(other);
+      const float warmth = mood + Base::DrawSchoolMood(other);
       if (warmth < 0) {
         Camp::RelationChange(rival, other, -GameDefine::OtherSchool_RelationChange);
       } else if (warmth > 0 && other != PlayerSchool) {

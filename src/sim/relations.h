@@ -30,6 +30,9 @@ bool WouldSideWith(int school, int friendSchool, int enemySchool);
 // How much the sect's policies endear it to others; negative when they offend.
 int GetSchoolFriendParam(int schoolId);
 
+// The same as it comes across on one occasion: a little more or a little less.
+float DrawSchoolMood(int schoolId);
+
 }  // namespace Base
 
 namespace GameLogic {

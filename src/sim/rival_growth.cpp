@@ -108,8 +108,8 @@ int RaiseMembers(int school, int left) {
 void ArmMembers(int school, int left) {
   const int price = GameConfig::Item[KnownItem::RivalArtefact].Value;
   for (int PId = 0; PId < Npc::Count() && left >= price; ++PId) {
-    if (!IsDiscipleOf(school, PId) || Npc::Fabao[0][PId] != None) continue;
-    Npc::Fabao[0][PId] = KnownItem::RivalArtefact;
+    if (!IsDiscipleOf(school, PId) || Npc::Fabao[WornArtefactSlot][PId] != None) continue;
+    Npc::Fabao[WornArtefactSlot][PId] = KnownItem::RivalArtefact;
     left -= price;
   }
 }
@@ -120,8 +120,7 @@ namespace GameLogic {
 
 void SchoolPowerIncrease() {
   const int arraySteps = StepsBegun(GameDefine::SchoolZhenCondition, World::Year());
-  for (const int rival : Rivals) {
-    if (Schools::Death[rival] == 1) continue;
+  for (const int rival : Base::GetLivingRivals()) {
     Schools::Power[rival] = GrownPower(rival);
     if (arraySteps > 0) Schools::ZhenLevel[rival] = arraySteps - 1;
     UpdateOtherSchoolNpc(rival);
@@ -133,7 +132,7 @@ void UpdateOtherSchoolNpc(int school) {
   const int master = Schools::HeadId[school];
   if (master == None) return;
   TeachMaster(school);
-  ArmMembers(school, RaiseMembers(school, Schools::Power[school] - RealmPower(Npc::Level[master])));
+  ArmMembers(school, RaiseMembers(school, Schools::Power[school] - GetNpcRealmPower(master)));
   InitSceneNpcList();
 }
 

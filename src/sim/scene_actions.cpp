@@ -11,6 +11,7 @@
 #include "sim/relations.h"
 #include "sim/sect_power.h"
 #include "sim/sect_war.h"
+#include "sim/tournament.h"
 #include "sim/walking.h"
 #include "sim/world_events.h"
 #include "state/game_data.h"
@@ -21,12 +22,6 @@ namespace {
 
 using Refusal = std::optional<GameTip::Words>;
 
-std::vector<int> PresentAt(int sceneId, int school = PlayerSchool) {
-  return std::move(GetSchoolNpcListByScene(sceneId)[school]);
-}
-
-bool IsStudying(int PId) { return Npc::State[PId] == NpcState_Study; }
-
 bool IsFighting(const std::vector<int>& party) { return Npc::State[party.front()] == NpcState_Fight; }
 
 bool IsBossEvent() { return Event::WorldEventType == WorldEventKind::Boss; }
@@ -35,7 +30,7 @@ Refusal WhyNotWageWar(int school) {
   if (Base::IsSchoolAtWar(PlayerSchool)) return Msg::AlreadyAtWar;
   if (Schools::Relation[PlayerSchool][school] >= GameDefine::RelationLevel_Friend)
     return Msg::CannotAttackFriend;
-  if (Event::KnockoutState == TournamentState::Running) return Msg::NoWarDuringTournament;
+  if (GameLogic::IsKnockoutRunning()) return Msg::NoWarDuringTournament;
   if (GameLogic::IsWorldEventRunning()) return Msg::NoSneakAttack;
   if (Player::Money < Base::GetSchoolsAttackCost(PlayerSchool, school)) return Msg::NotEnoughMoney;
   if (const int wait = Schools::BattleCoolDown[PlayerSchool]; wait > 0) return Text(Msg::WarCooldown, wait);
@@ -44,7 +39,8 @@ Refusal WhyNotWageWar(int school) {
 
 Refusal WhyNotStrike(int school) {
   if (!Base::SchoolHaveGodBook(school)) return Msg::TargetHasNoPages;
-  if (std::ranges::none_of(PresentAt(Schools::SceneId[school]), IsStudying)) return Msg::SendDisciplesFirst;
+  if (std::ranges::none_of(GetSchoolNpcsAt(Schools::SceneId[school], PlayerSchool), IsStudying))
+    return Msg::SendDisciplesFirst;
   if (Npc::State[Schools::HeadId[PlayerSchool]] == NpcState_Injury) return Msg::MasterInjured;
   return std::nullopt;
 }
@@ -61,7 +57,7 @@ Refusal WhyNotHelp(int school) {
 Refusal WhyNotSkirmish(int sceneId) {
   if (!Scene::WorldEvent[sceneId]) return Msg::NotStartedYet;
   if (!GameLogic::IsWorldEventGathering()) return IsBossEvent() ? Msg::KillBossFirst : Msg::HuntTreasureFirst;
-  const std::vector<int> ours = PresentAt(sceneId);
+  const std::vector<int> ours = GetSchoolNpcsAt(sceneId, PlayerSchool);
   if (ours.empty()) return Msg::AttackNeedsDisciples;
   if (IsFighting(ours)) return Msg::OurSideStillFighting;
   return std::nullopt;
@@ -71,7 +67,7 @@ Refusal WhyNotJoin(int sceneId) {
   if (!Scene::WorldEvent[sceneId]) return Msg::NotStartedYet;
   if (GameLogic::IsWorldEventGathering())
     return IsBossEvent() ? Msg::BossNotAppeared : Msg::TreasureNotAppeared;
-  const std::vector<int> ours = PresentAt(sceneId);
+  const std::vector<int> ours = GetSchoolNpcsAt(sceneId, PlayerSchool);
   if (ours.empty()) return Msg::EventNeedsDisciples;
   if (IsFighting(ours)) return Msg::EventStillFighting;
   if (Event::WorldEventParam02 <= 0) return Msg::EventOver;
@@ -116,14 +112,14 @@ std::string HelpSchool(int school) {
 
 void FightAtWorldEvent(int sceneId, int school) {
   if (const Refusal refusal = WhyNotSkirmish(sceneId)) return GameTip::SystemMsg(*refusal);
-  const std::vector<int> theirs = PresentAt(sceneId, school);
+  const std::vector<int> theirs = GetSchoolNpcsAt(sceneId, school);
   if (theirs.empty()) return;
   if (IsFighting(theirs)) return GameTip::SystemMsg(Msg::OpponentStillFighting);
-  CreateBattle(PresentAt(sceneId), theirs, true);
+  CreateBattle(GetSchoolNpcsAt(sceneId, PlayerSchool), theirs, true);
 }
 
 std::vector<int> GetWorldEventParty(int sceneId) {
-  std::vector<int> party = PresentAt(sceneId);
+  std::vector<int> party = GetSchoolNpcsAt(sceneId, PlayerSchool);
   std::erase_if(party,
                 [](int PId) { return !IsStudying(PId) || Npc::OutsideState[PId] != TravelState::AtHome; });
   return party;

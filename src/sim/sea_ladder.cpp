@@ -39,7 +39,7 @@ bool IsKunBeaten(int step) { return Player::killKunState[step] == 1; }
 bool IsKunLocked(int step) { return step > 0 && !IsKunBeaten(step - 1); }
 
 void AttackKun(int step) {
-  const auto party = GetSchoolNpcListByScene(GameDefine::KunSceneId)[PlayerSchool];
+  const auto party = GetSchoolNpcsAt(GameDefine::KunSceneId, PlayerSchool);
   if (const auto refusal = WhyNotAttack(step, party)) return GameTip::SystemMsg(*refusal);
   CreateBattle(party, {NpcManager::CreateNpc_(KunList[step], None)}, true);
 }

@@ -20,9 +20,6 @@ using namespace GameData;
 
 namespace {
 
-// The temperament of a sect that attacks no friend.
-constexpr int FriendlyPolicyType = 1;
-
 void CheckAddHouse() {
   if (Player::AddMaxStudentNum_State != 1 || !RunsOut(Player::AddMaxStudentNum_LeftTime)) return;
   Player::AddMaxStudentNum_State = 0;
@@ -43,7 +40,7 @@ void ManagementStudyFinish() {
   Management::StudyPolicyId = None;
   Management::StudyPolicyLeftTime = -1;
   Player::AdViewMark[AdMark_PolicyResearch] = 0;
-  if (policyId == KnownPolicy::FriendlyThird) Schools::PolicyType[PlayerSchool] = FriendlyPolicyType;
+  if (policyId == KnownPolicy::FriendlyThird) Schools::PolicyType[PlayerSchool] = Temperament::Peaceable;
 
   const bool unlocks = policy.EffectType == PolicyEffect::Forge ||
                        policy.EffectType == PolicyEffect::HerbField ||

@@ -13,6 +13,12 @@ using namespace GameData;
 
 namespace Base {
 
+std::vector<int> GetLivingRivals() {
+  std::vector<int> living(Rivals.begin(), Rivals.end());
+  std::erase_if(living, [](int rival) { return Schools::Death[rival] == 1; });
+  return living;
+}
+
 SchoolBattleState GetSchoolBattleState(int schoolId) {
   if (!IsSchoolAtWar(schoolId)) return SchoolBattleState::None;
   const bool hasArray = Schools::ZhenLevel[schoolId] >= 0;
@@ -72,8 +78,7 @@ int GetSchoolBattlePower(int schoolId, int eSchoolId) {
 
 std::vector<int> GetSchoolPowerRank() {
   std::vector<int> rank{PlayerSchool};
-  for (const int rival : Rivals) {
-    if (Schools::Death[rival] == 1) continue;
+  for (const int rival : GetLivingRivals()) {
     rank.insert(std::ranges::lower_bound(rank, GetSchoolPower(rival), {}, GetSchoolPower), rival);
   }
   return rank;
@@ -88,11 +93,11 @@ int GetSchoolsAttackCost(int school, int targetSchool) {
 }
 
 int GetSchoolNewBeliefCount() {
-  const auto waits = [](AffairState state) {
-    return state == AffairState::Open || state == AffairState::Failed;
-  };
-  return static_cast<int>(
-      std::count_if(Belief::State.begin() + GameLogic::FirstLiveAffair(), Belief::State.end(), waits));
+  int count = 0;
+  for (int affair = GameLogic::FirstLiveAffair(); affair < Belief::Count(); ++affair) {
+    count += GameLogic::IsAffairWaiting(affair);
+  }
+  return count;
 }
 
 }  // namespace Base

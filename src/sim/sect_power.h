@@ -19,6 +19,8 @@ inline std::vector<int> SchoolPowerRank;
 
 namespace Base {
 
+std::vector<int> GetLivingRivals();
+
 SchoolBattleState GetSchoolBattleState(int schoolId);
 std::string GetBattleStateDesc(int schoolId);
 

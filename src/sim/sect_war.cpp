@@ -1,7 +1,6 @@
 #include "sim/sect_war.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "core/random.h"
@@ -17,6 +16,7 @@
 #include "sim/record.h"
 #include "sim/relations.h"
 #include "sim/sect_power.h"
+#include "sim/travel.h"
 #include "sim/walking.h"
 #include "sim/world_events.h"
 #include "state/game_data.h"
@@ -33,16 +33,9 @@ constexpr int LosersCoolDown = GameDefine::SchoolBattle_CoolDown[1];
 constexpr float OddsWhenBehind = 1.25f;
 constexpr float OddsWhenAhead = 1.75f;
 
-// The temperament of a sect that never turns on a friend.
-constexpr int PeaceablePolicy = 1;
-
-int RealmPowerOf(int PId) { return GameConfig::Level[Npc::Level[PId]].Power; }
-
-bool IsStudying(int PId) { return Npc::State[PId] == NpcState_Study; }
-
 // The people of one sect who stand at the seat of another, or at their own.
 std::vector<int> PeopleAtSeat(int school, int hostSchool) {
-  return std::move(GetSchoolNpcListByScene(Schools::SceneId[hostSchool])[school]);
+  return GetSchoolNpcsAt(Schools::SceneId[hostSchool], school);
 }
 
 std::vector<int> LivingMembers(int school) {
@@ -89,9 +82,7 @@ void RecallEverybody() {
   for (const int PId : LivingMembers(PlayerSchool)) {
     if (Npc::State[PId] == NpcState_Fight) continue;
     NpcManager::EndDuty(PId);
-    Npc::OutsideState[PId] = TravelState::AtHome;
-    Npc::OutsideTime[PId] = 0;
-    Npc::OutsideLeftTime[PId] = 0;
+    GameLogic::EndTravel(PId);
     GameLogic::TransferNpc(PId, Schools::SceneId[PlayerSchool]);
     recalled = true;
   }
@@ -139,7 +130,7 @@ int LoseTheInjured(int offense, int defense) {
   for (const int PId : PeopleAtSeat(offense, defense)) {
     if (PId == Schools::HeadId[offense] || Npc::State[PId] != NpcState_Injury) continue;
     if (!Random::Happens(GameDefine::SchoolBattleNpcDieProb) || !NpcManager::NpcDie(PId)) continue;
-    if (offense != PlayerSchool) Schools::Power[offense] -= RealmPowerOf(PId);
+    if (offense != PlayerSchool) Schools::Power[offense] -= GetNpcRealmPower(PId);
     if (++dead == GameDefine::MaxSchoolBattleNpcDieCount) break;
   }
   return dead;
@@ -196,7 +187,7 @@ void CheckSchoolBattle(int school) {
 int HelpStrength(int school) {
   int force = 0;
   for (const int PId : PeopleAtSeat(school, school)) {
-    if (Npc::State[PId] != NpcState_Injury) force += RealmPowerOf(PId);
+    if (Npc::State[PId] != NpcState_Injury) force += GetNpcRealmPower(PId);
   }
   return std::min(force, Base::GetSchoolHelpPower(school));
 }
@@ -207,16 +198,16 @@ namespace GameLogic {
 
 void CheckSchoolsThink() {
   if (IsWorldEventRunning() || Event::KnockoutState != TournamentState::Over) return;
-  for (const int rival : Rivals) {
-    const bool rested = Schools::Death[rival] == 0 && Schools::State[rival] == WarState::None &&
-                        !Base::IsSchoolAtWar(rival) && Schools::BattleCoolDown[rival] <= 0;
+  for (const int rival : Base::GetLivingRivals()) {
+    const bool rested = Schools::State[rival] == WarState::None && !Base::IsSchoolAtWar(rival) &&
+                        Schools::BattleCoolDown[rival] <= 0;
     if (rested && CheckOtherSchoolThink_Battle(rival)) return;
   }
 }
 
 bool CanAttackTargetSchool(int school, int targetSchoolId) {
   const Relation spared =
-      Schools::PolicyType[school] == PeaceablePolicy ? Relation_Friend : Relation_BestFriend;
+      Schools::PolicyType[school] == Temperament::Peaceable ? Relation_Friend : Relation_BestFriend;
   if (Base::GetSchoolsRelaitionType(school, targetSchoolId) >= spared) return false;
   if (Base::IsSchoolAtWar(targetSchoolId)) return false;
   if (Base::GetNotHaveGodBookCountBySchool(school, targetSchoolId) == 0) return false;
@@ -267,9 +258,9 @@ std::string HelpFriendSchool(int school, int friendSchool) {
   int strike = HelpStrength(school);
   int hit = 0;
   for (const int PId : PeopleAtSeat(enemy, friendSchool)) {
-    if (Npc::State[PId] == NpcState_Injury || RealmPowerOf(PId) > strike) continue;
+    if (Npc::State[PId] == NpcState_Injury || GetNpcRealmPower(PId) > strike) continue;
     BuffManager::AddBuff(PId, BuffType_Injury);
-    strike -= RealmPowerOf(PId);
+    strike -= GetNpcRealmPower(PId);
     ++hit;
   }
   if (hit == 0) return {};

@@ -27,6 +27,15 @@ int CountSkillsOfType(int PId, int type) {
   return count;
 }
 
+bool HasMainSkill(int PId) { return Npc::Skill[MainSkillSlot][PId] != None; }
+
+int GetSectMainSkill() {
+  for (const GameConfig::SkillRow& skill : GameConfig::Skill) {
+    if (skill.Type == SkillType::Main && Skill::StudyLevel[skill.SkillId] >= 1) return skill.SkillId;
+  }
+  return None;
+}
+
 bool HoldsSkillOfType(int PId, int slot, int type) {
   const int skill = Npc::Skill[slot][PId];
   return skill != None && GameConfig::Skill[skill].Type == type;

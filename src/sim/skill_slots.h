@@ -16,6 +16,12 @@ int FindSkillSlotOfType(int PId, int type);
 
 int CountSkillsOfType(int PId, int type);
 
+// False for the untaught.
+bool HasMainSkill(int PId);
+
+// The main skill that the sect teaches, or None before its first research is done.
+int GetSectMainSkill();
+
 // Whether the slot holds a skill of that SkillType.
 bool HoldsSkillOfType(int PId, int slot, int type);
 

@@ -5,12 +5,14 @@
 #include "design/game_define.h"
 #include "sim/npc_queries.h"
 #include "sim/posts.h"
+#include "sim/queries.h"
 #include "sim/skill_slots.h"
 #include "sim/tasks.h"
 #include "sim/tournament.h"
 #include "state/game_data.h"
 
 using namespace GameData;
+using NpcManager::HasMainSkill;
 using NpcManager::MainSkillSlot;
 
 namespace Tasks {
@@ -21,12 +23,6 @@ using Verdict = std::optional<Refusal>;
 Verdict Refuse(GameTip::Words why) { return Refusal{std::move(why)}; }
 
 Verdict AskForFirstLesson() { return Refusal{Msg::TeachMainMethodFirst, true}; }
-
-bool Holds(std::span<const int> list, int PId) { return std::ranges::find(list, PId) != list.end(); }
-
-bool IsStudying(int PId) { return Npc::State[PId] == NpcState_Study; }
-
-bool HasMainSkill(int PId) { return Npc::Skill[MainSkillSlot][PId] != None; }
 
 std::string RealmName(int level) { return Text(GameConfig::Level[level].NameId); }
 
@@ -69,8 +65,8 @@ Verdict WhyNotAppoint(const Task& task, int PId) {
   const std::span<const int> seats = task.Type == NpcListType_Head
                                          ? std::span(&NpcManager::HeadSeat(department), 1)
                                          : NpcManager::ElderSeats(department);
-  if (Holds(seats, PId)) return Refuse(Notice::AlreadyOnDuty);
-  if (!Holds(seats, None)) return Refuse(Msg::NoPlacesLeft);
+  if (Contains(seats, PId)) return Refuse(Notice::AlreadyOnDuty);
+  if (!Contains(seats, None)) return Refuse(Msg::NoPlacesLeft);
   return {};
 }
 
@@ -89,7 +85,7 @@ Verdict WhyNotDispatch(int sceneId, int PId) {
 Verdict WhyNotSearch(int PId) {
   if (auto refusal = WhyNotHere(PId)) return refusal;
   if (std::ssize(Player::Journalists) >= GameDefine::MaxJournalist) return Refuse(Msg::EnoughAgents);
-  if (Holds(Player::Journalists, PId)) return Refuse(Notice::AlreadyOnDuty);
+  if (Contains(Player::Journalists, PId)) return Refuse(Notice::AlreadyOnDuty);
   return {};
 }
 
@@ -98,7 +94,7 @@ Verdict WhyNotEnterKnockout(int PId) {
   const auto& entrants = Event::KnockoutNpcList_Round1;
   const auto ours = std::ranges::count_if(entrants, [](int id) { return Npc::School[id] == PlayerSchool; });
   if (ours >= GameDefine::KnockoutCondition_JoinCount) return Refuse(Msg::NoPlacesLeft);
-  if (Holds(entrants, PId)) return Refuse(Notice::AlreadyEntered);
+  if (Contains(entrants, PId)) return Refuse(Notice::AlreadyEntered);
   return {};
 }
 
@@ -122,7 +118,7 @@ Verdict WhyNotEnterPageSpace(int PId) {
 
 Verdict WhyNotGoWorldly(int PId) {
   if (!IsStudying(PId)) return Refuse(Msg::NotStudyingAtHome);
-  if (Holds(Exorcist::ExorcistId, PId) || Holds(Business::Businessman, PId)) {
+  if (Contains(Exorcist::ExorcistId, PId) || Contains(Business::Businessman, PId)) {
     return Refuse(Notice::AlreadyOnDuty);
   }
   return {};

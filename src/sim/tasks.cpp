@@ -6,6 +6,7 @@
 #include "design/game_define.h"
 #include "sim/allegiance.h"
 #include "sim/npc_queries.h"
+#include "sim/outside_affairs.h"
 #include "sim/posts.h"
 #include "sim/record.h"
 #include "sim/tournament.h"
@@ -53,10 +54,9 @@ void Appoint(const Task& task, int PId) {
 }
 
 bool TakeAffair(int affair, int PId) {
-  if (affair < 0) return false;
-  AffairState& state = Belief::State[affair];
-  if (state != AffairState::Open && state != AffairState::Failed) return false;
-  state = AffairState::Taken;
+  if (affair < 0 || !GameLogic::IsAffairWaiting(affair)) return false;
+
+  Belief::State[affair] = AffairState::Taken;
   Belief::LeftTime[affair] = Belief::Type[affair] == AffairType::MonsterHunt
                                  ? GameDefine::Belief_NeedTime2
                                  : GameDefine::Belief_NeedTime[Belief::Level[affair]];
@@ -78,7 +78,7 @@ bool IsDispatchLimitPassed(int sceneId) {
     if (Npc::School[PId] != PlayerSchool || Npc::OutsideState[PId] != TravelState::AtHome) continue;
     const NpcState state = Npc::State[PId];
     const bool active = state == NpcState_Study || state == NpcState_Fight || state == NpcState_Treasure;
-    const int power = GameConfig::Level[Npc::Level[PId]].Power;
+    const int power = GetNpcRealmPower(PId);
     if (active && Npc::SceneId[PId] == sceneId) sent += power;
     if (Npc::TargetSceneId[PId] == sceneId) sent += power;
   }

@@ -16,6 +16,7 @@
 #include "sim/npc_progress.h"
 #include "sim/npc_queries.h"
 #include "sim/sect_power.h"
+#include "sim/skill_slots.h"
 #include "sim/year_steps.h"
 #include "state/game_data.h"
 #include "text/text.h"
@@ -157,11 +158,11 @@ void RewardFinalist(int PId) {
     Schools::Power[Npc::School[PId]] += GameDefine::KnockoutReward_OtherPower;
     return;
   }
-  if (Npc::Skill[0][PId] == None) return;
+  if (!NpcManager::HasMainSkill(PId)) return;
   const float condition = static_cast<float>(GameConfig::Level[Npc::Level[PId]].Condition);
   const int add = static_cast<int>(GameDefine::KnockoutReward_StudentGetExpScale * condition);
   const std::string report = Text(Msg::FinalistGained, Npc::Name[PId], add, ShowRealmShare(PId, add));
-  NpcManager::AddNpcSkillProgress(PId, 0, add);
+  NpcManager::AddNpcSkillProgress(PId, NpcManager::MainSkillSlot, add);
   GameTip::SystemMsg_Special_Record(report);
 }
 

@@ -25,8 +25,7 @@ bool IsOrdinaryDisciple(int PId) {
 }
 
 bool IsFreeToTravel(int PId) {
-  return Npc::State[PId] == NpcState_Study && IsAtHome(PId) &&
-         Npc::Level[PId] > GameDefine::OutSide_Condition_MinLevel &&
+  return IsStudying(PId) && IsAtHome(PId) && Npc::Level[PId] > GameDefine::OutSide_Condition_MinLevel &&
          Npc::Level[PId] <= GameDefine::OutSide_Condition_MaxLevel;
 }
 
@@ -42,7 +41,7 @@ void StudentGoOutside(int PId) {
 }  // namespace
 
 void CheckStudentOutside(int PId) {
-  if (PId == Schools::HeadId[PlayerSchool] || Npc::State[PId] != NpcState_Study) return;
+  if (PId == Schools::HeadId[PlayerSchool] || !IsStudying(PId)) return;
   if (Npc::OutsideState[PId] == TravelState::Out && RunsOut(Npc::OutsideLeftTime[PId]))
     StudentOutsideFinish(PId);
 }
@@ -69,6 +68,11 @@ void CheckStudentGoOut() {
     if (NpcManager::CanSkillGrow(PId, NpcManager::MainSkillSlot) && Random::Happens(odds))
       return StudentGoOutside(PId);
   }
+}
+
+void EndTravel(int PId) {
+  Npc::OutsideState[PId] = TravelState::AtHome;
+  Npc::OutsideTime[PId] = Npc::OutsideLeftTime[PId] = 0;
 }
 
 void StudentOutsideFinish(int PId) {

@@ -12,4 +12,7 @@ void CheckStudentGoOut();
 // Ends the stay and starts the walk home; also the player's recall.
 void StudentOutsideFinish(int PId);
 
+// The disciple no longer counts as travelling, whether the travel was settled or cut short.
+void EndTravel(int PId);
+
 }  // namespace GameLogic

@@ -61,7 +61,7 @@ void DetachStudent(int PId, int targetSceneId) {
 void UpdateSceneNpcList(int PId) {
   if (Npc::SceneId[PId] != None) std::erase(Scene::NpcList[Npc::SceneId[PId]], PId);
   if (!Npc::Death[PId] && Npc::State[PId] == NpcState_Move) {
-    Npc::State[PId] = BuffManager::IsNpcHaveBuff(PId, BuffType_Injury) ? NpcState_Injury : NpcState_Study;
+    Npc::State[PId] = BuffManager::GetRestingState(PId);
     Npc::SceneId[PId] = std::exchange(Npc::TargetSceneId[PId], None);
     Scene::NpcList[Npc::SceneId[PId]].push_back(PId);
   }

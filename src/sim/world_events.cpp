@@ -8,6 +8,7 @@
 #include "design/game_define.h"
 #include "sim/battle.h"
 #include "sim/buffs.h"
+#include "sim/countdown.h"
 #include "sim/game_tip.h"
 #include "sim/items.h"
 #include "sim/npc_factory.h"
@@ -55,15 +56,14 @@ void WeakenYoungBoss(int boss, int level) {
 void OtherSchoolDispatchStudent(int school) {
   int budget = static_cast<int>(GameDefine::SchoolDispatchScale * static_cast<float>(Schools::Power[school]));
   for (int PId = 0; PId < Npc::Count() && budget > 0; ++PId) {
-    if (Npc::School[PId] != school || Npc::State[PId] != NpcState_Study || PId == Schools::HeadId[school])
-      continue;
+    if (Npc::School[PId] != school || !IsStudying(PId) || PId == Schools::HeadId[school]) continue;
     GameLogic::MakeNpcMove(PId, Event::WorldEventSceneId);
-    budget -= GameConfig::Level[Npc::Level[PId]].Power;
+    budget -= GetNpcRealmPower(PId);
   }
 }
 
 bool IsFresh(int PId) {
-  return Npc::State[PId] == NpcState_Study && !BuffManager::IsNpcHaveBuff(PId, BuffType_Hurt) &&
+  return IsStudying(PId) && !BuffManager::IsNpcHaveBuff(PId, BuffType_Hurt) &&
          !BuffManager::IsNpcHaveBuff(PId, BuffType_Injury);
 }
 
@@ -94,7 +94,7 @@ void HuntTreasure(const Parties& parties) {
         --Event::WorldEventParam02;
         GameTip::SystemMsg_Special2(Text(Msg::FoundOneTreasure, Base::GetKnockoutStudentName(PId)));
       }
-      if (school != PlayerSchool && Npc::State[PId] == NpcState_Study) Npc::State[PId] = NpcState_Treasure;
+      if (school != PlayerSchool && IsStudying(PId)) Npc::State[PId] = NpcState_Treasure;
     }
   }
 }
@@ -169,8 +169,8 @@ void WorldEventStart() {
       kind == WorldEventKind::Boss ? GameDefine::WorldEvent_BossLevel : GameDefine::WorldEvent_TreasureLevel;
   CreateWorldEvent(kind, levels[StepOfYear(GameDefine::WorldEvent_Condition, World::Year() - 1)], site);
 
-  for (const int rival : Rivals) {
-    if (Schools::Death[rival] == 0 && !Base::IsSchoolAtWar(rival)) OtherSchoolDispatchStudent(rival);
+  for (const int rival : Base::GetLivingRivals()) {
+    if (!Base::IsSchoolAtWar(rival)) OtherSchoolDispatchStudent(rival);
   }
 }
 
@@ -193,7 +193,7 @@ void CreateWorldEvent(WorldEventKind kind, int level, int sceneId) {
 
 void CheckWorldEvent() {
   if (!IsWorldEventRunning()) return;
-  if (--Event::WorldEventLeftTime <= 0 || Event::WorldEventParam02 <= 0) return WorldEventOver();
+  if (RunsOut(Event::WorldEventLeftTime) || Event::WorldEventParam02 <= 0) return WorldEventOver();
   if (IsWorldEventGathering()) return;
 
   const Parties parties = GetSchoolNpcListByScene(Event::WorldEventSceneId);

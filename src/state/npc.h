@@ -12,6 +12,9 @@ enum class Department : int { None = 0, MainHall = 101, SkillHall, Forge, HerbFi
 
 enum class TravelState : int { AtHome = -1, Out, Returning };
 
+// Of an NPC's artefact slots, the one whose artefact counts in its attributes and its sect's power.
+inline constexpr int WornArtefactSlot = 0;
+
 // Every person and monster of the world, one row for each PId. Rows are never removed: a dead one may be
 // reused. Numbered slots are read as Skill[slot][PId], and an empty slot holds None.
 namespace GameData::Npc {
@@ -48,7 +51,7 @@ inline std::vector<int> Defence;
 inline std::vector<int> Speed;
 inline std::vector<int> Critical;
 
-inline std::array<std::vector<int>, 3> Fabao;  // item ids; a disciple uses slot 0 only
+inline std::array<std::vector<int>, 3> Fabao;  // item ids; a disciple uses WornArtefactSlot only
 inline std::array<std::vector<int>, 6> Skill;  // slot 0 holds the main skill
 inline std::array<std::vector<int>, 6> SkillLevel;
 inline std::array<std::vector<int>, 6> SkillProgress;

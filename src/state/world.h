@@ -44,7 +44,7 @@ inline float SchoolDreamland_LeftTime = -1;
 inline WorldEventKind WorldEventType = WorldEventKind::None;
 inline int WorldEventSceneId = 0;
 inline int WorldEventParam01 = 0;  // the boss's PId, or the level of the treasure hunt
-inline int WorldEventParam02 = 0;  // the boss's life at the start, or the treasures left
+inline int WorldEventParam02 = 0;  // the boss's life as last counted, or the treasures left
 inline float WorldEventLeftTime = -1;
 
 inline TournamentState KnockoutState = TournamentState::NeverHeld;

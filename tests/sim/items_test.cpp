@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "design/game_define.h"
 #include "sim/buffs.h"
 #include "sim/npc_queries.h"
 #include "sim/pills.h"
@@ -63,6 +64,17 @@ TEST_F(Items, ARewardPaysItemsRecipesHerbsAndOneSumOfEachCurrency) {
   EXPECT_EQ(Player::OurItemsCount[47], 4);
 }
 
+TEST_F(Items, ARewardMayExceedAnIntAndIsNotCountedPastTheCap) {
+  const RewardList hoard{{RewardId::Money, 2'000'000'000}, {RewardId::Money, 2'000'000'000}};
+  GetReward(hoard);
+  EXPECT_EQ(Player::AllMoney, 4'000'000'000);
+
+  Player::Money = GameDefine::maxMoney - 1;
+  GetReward(hoard);
+  EXPECT_EQ(Player::Money, GameDefine::maxMoney);
+  EXPECT_EQ(Player::AllMoney, 4'000'000'000);
+}
+
 TEST_F(Items, DropsAreRolledIntoOneList) {
   Base::GetDropReward(0, 0);
   Base::GetDropReward(21, 1);
@@ -120,8 +132,8 @@ TEST_F(Items, SkillPillsReachEverySkillOfTheirKind) {
 
 TEST_F(Items, TheOtherPillsKeepToTheirCaps) {
   const int PId = AddDisciple(1);
-  Npc::Talent[PId] = 2.4375f;
-  EXPECT_THAT(Give(PId, TalentPill), EndsWith("提升了0.0625"));
+  Npc::Talent[PId] = 2.45f;
+  EXPECT_THAT(Give(PId, TalentPill), EndsWith("提升了0.05"));
 
   for (auto& slot : Npc::Character) slot[PId] = Trait::Calm;
   Give(PId, TraitPill);
