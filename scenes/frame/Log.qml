@@ -6,7 +6,7 @@ import "../kit"
 Rectangle {
     objectName: "record"
     radius: 14
-    color: "#E6FBF6E9"
+    color: "#F7FBF6E9"
     border { width: 2; color: Theme.gold }
 
     Group {
@@ -44,8 +44,8 @@ Rectangle {
             Rectangle {
                 width: parent.width; height: 14
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#F3F0E2" }
-                    GradientStop { position: 1; color: "#00F3F0E2" }
+                    GradientStop { position: 0; color: "#F9F5E7" }
+                    GradientStop { position: 1; color: "#00F9F5E7" }
                 }
             }
         }

@@ -12,7 +12,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 14
-            color: "#EBFBF6E9"
+            color: "#F7FBF6E9"
             border { width: 2; color: Theme.gold }
         }
         Picture { id: picture; x: 8; y: 10; width: 56; height: 56 }
