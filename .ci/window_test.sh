@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Starts the real game in a real window, sees it draw its title, and sees it end well on SIGTERM.
+# Installs the game, starts it from there in a real window, sees it draw its title, and sees it end well on SIGTERM.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
+cmake --install build --prefix "$work/installed" >/dev/null
+cd "$work"
+
 Xvfb -displayfd 3 -screen 0 720x1280x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
 for _ in $(seq 100); do [ -s "$work/display" ] || sleep 0.1; done
-DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work build/bin/quinmora --data-dir "$work/data" 2>"$work/log" &
+DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work installed/bin/quinmora --data-dir "$work/data" 2>"$work/log" &
 game=$!
 
 sleep 8

@@ -29,6 +29,7 @@ Item {
         x: coin.sprite === "" ? 14 : 42
         height: parent.height
         size: 24
+        font.bold: true  // thin red strokes would vanish on the ink
         color: Theme.paleGold
     }
 }

@@ -100,6 +100,7 @@ int Play(const QGuiApplication& application) {
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("quinmora");
   QCoreApplication::setApplicationVersion(QUINMORA_VERSION);
+  QGuiApplication::setDesktopFileName("quinmora");
   Device::SetDataFolder(ReadOptions(argc, argv));
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
 
