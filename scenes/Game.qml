@@ -95,10 +95,14 @@ Group {
             }
 
             DrawAnimations {}
+            WaitingTip {}
+            BuyMask {}
             ActionPicture {}
             Tips {}
             Gains {}
             MessageLines {}
+            DemoStore {}
+            DemoAd {}
             ClickSparks {}
             LoadingCover { visible: false }
             Shield { objectName: "ui_cover"; visible: false }

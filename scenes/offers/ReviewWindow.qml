@@ -1,8 +1,18 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 Modal {
     objectName: "ui_review"
 
-    Scroll { objectName: "window" }
+    OfferScroll {
+        title: Msg.Review
+        painting: "art/scene/banner/skill_hall"
+        emblem: "art/ui/button/review"
+
+        OfferText { text: award.visible ? Msg.ReviewPrompt : Notice.ThanksForReview }
+        Chip { id: award; objectName: "award"; anchors.horizontalCenter: parent.horizontalCenter }
+        OfferButton { objectName: "btn_review"; text: Msg.GoReview }
+        OfferButton { objectName: "btn_getaward"; text: Msg.ClaimReward }
+    }
 }

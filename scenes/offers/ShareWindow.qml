@@ -1,8 +1,30 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 Modal {
     objectName: "ui_share"
 
-    Scroll { objectName: "window" }
+    OfferScroll {
+        title: Msg.ShareReward
+        painting: "art/scene/banner/main_hall"
+        emblem: "art/ui/button/share"
+
+        OfferText { text: Msg.SharePrompt }
+        OfferText {
+            objectName: "tip"
+            bottomPadding: done.visible ? done.height + Theme.gap : 0
+            size: Theme.largeText
+            color: Theme.cinnabar
+
+            Label {
+                id: done
+                objectName: "state"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                color: Theme.pine
+                text: Msg.SharedToday
+            }
+        }
+        OfferButton { objectName: "btn_share"; text: Msg.Share }
+    }
 }

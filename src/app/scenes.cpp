@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "services/services.h"
 #include "sim/game_start.h"
 #include "ui/common/guide_tip.h"
 #include "ui/crafts/forge_window.h"
@@ -42,13 +43,17 @@
 #include "ui/messages/record_window.h"
 #include "ui/messages/reward_window.h"
 #include "ui/messages/tips.h"
+#include "ui/offers/ads.h"
 #include "ui/offers/award_window.h"
+#include "ui/offers/cashier.h"
 #include "ui/offers/follow_window.h"
 #include "ui/offers/more_games_window.h"
 #include "ui/offers/pay_window.h"
 #include "ui/offers/recharge_reward_window.h"
+#include "ui/offers/reporting.h"
 #include "ui/offers/review_window.h"
 #include "ui/offers/share_window.h"
+#include "ui/offers/waiting_tip.h"
 #include "ui/shop/shop_window.h"
 #include "ui/world/battle_list.h"
 #include "ui/world/blur.h"
@@ -92,6 +97,7 @@ void AddGameComponents() {
   Scene::Add<UI_CloseStudy, UI_GodBook, UI_GodBookEvent, UI_Over, UI_Knockout, UI_Kun, UI_SchoolDreamland>();
 
   // Offers.
+  Scene::Add<Services, AnalyticsReporter, Ads, UI_NetRequest, Cashier>();
   Scene::Add<UI_Award, UI_Pay, UI_RechargeReward, UI_Share, UI_Review, UI_Focus, UI_NewGames>();
 }
 

@@ -74,4 +74,12 @@ inline constexpr std::array<PayRow, 5> Pay{{
 }};
 // clang-format on
 
+// The row of the pack that the store calls by this name, or None.
+constexpr int FindPack(std::string_view productId) {
+  for (int pack = 0; pack < std::ssize(Pay); ++pack) {
+    if (Pay[pack].IAPID == productId) return pack;
+  }
+  return None;
+}
+
 }  // namespace GameConfig

@@ -41,6 +41,8 @@ bool ShortenWait(AdMark timer) {
   const auto running = FindRunning(timer);
   if (!running || Player::AdViewMark[timer] != 0) return false;
   running->leftTime -= running->needTime * GameDefine::AdEffect;
+  // An upgrade with no time left would be forgotten by a siege that began before the next tick.
+  if (timer == AdMark_ArrayUpgrade) running->leftTime = std::max(running->leftTime, 1.f);
   Player::AdViewMark[timer] = 1;
   return true;
 }

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene.h"
-
 // Every ad is watched for one purpose, which is granted when the ad service reports the reward, and only
 // then.
 namespace Settings {
@@ -24,5 +22,11 @@ void ViewAd(std::string_view AdType);
 
 // Asks for an ad at once.
 void ViewAd_Normal(std::string_view AdType);
+
+// Asks for the ad of the pending purpose, if there is one.
+void ConfirmViewAd();
+
+// Grants the pending purpose.
+void ViewAdSuccess();
 
 }  // namespace Settings

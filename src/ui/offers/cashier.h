@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene.h"
+#include "services/store_service.h"
+#include "sim/pending.h"
+
+// The only component that talks to the store. It hands each answer to the purchase window.
+class Cashier : public Component, public PurchaseListener {
+ public:
+  void Start() override;
+
+  // Fails at once while the store is not initialised.
+  void OnPurchaseClicked(std::string_view productId);
+
+  void OnInitializeFailed(std::string_view reason) override;
+  void ProcessPurchase(std::string_view productId) override;
+  void OnPurchaseFailed(std::string_view productId, std::string_view reason) override;
+  void OnInitialized() override { initialized_ = true; }
+
+ private:
+  bool initialized_ = false;
+  PendingResult grant_;
+};
