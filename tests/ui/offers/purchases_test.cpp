@@ -1,0 +1,139 @@
+#include <fmt/core.h>
+
+#include "core/store.h"
+#include "design/shop.h"
+#include "sim/npc_queries.h"
+#include "sim/pending.h"
+#include "sim/world_clock.h"
+#include "support/invariants.h"
+#include "ui/offers/cashier.h"
+#include "ui/offers/offers_test.h"
+#include "ui/offers/pay_window.h"
+
+namespace {
+
+using namespace GameData;
+
+class GemPacks : public OffersTest {
+ protected:
+  void Ask(int pack) {
+    if (!game->At("ui_pay").IsShown()) game->Tap("information/img_back/gem");
+    game->Tap(fmt::format("ui_pay/window/list/grid/#{}/btn_iap", pack));
+  }
+
+  void Buy(int pack) {
+    Ask(pack);
+    Run("wait 1\ntap demo_store/btn_buy\nwait 1\nhidden ui_restore");
+    game->CloseTips();
+  }
+};
+
+TEST_F(GemPacks, EachPaysItsGemsAndIsOnDiskAtOnce) {
+  Enter();
+  int gems = 0;
+  for (int pack = 0; pack < 5; ++pack) {
+    const auto& row = GameConfig::Pay[pack];
+    Buy(pack);
+    EXPECT_EQ(Player::Gem, gems += row.IAPParam);
+    EXPECT_TRUE(said.Has(fmt::format("购买成功：仙晶{}", row.IAPParam)));
+    EXPECT_EQ(Reported("Pay_Count", std::string(row.IAPID)), 1);
+  }
+  Run("expect ui_pay/window/gem/num 90600\ntap ui_pay/window/btn_close");
+  CrashAndRestart();
+  EXPECT_EQ(Player::Gem, 90600);
+  EXPECT_EQ(Store::GetInt("leftgem"), 90600);
+  EXPECT_FLOAT_EQ(Store::GetFloat("rechargeAmount"), 150.95f);
+}
+
+TEST_F(GemPacks, AnExitJustAfterTheStoresAnswerLosesNothingAndPaysOnce) {
+  Enter();
+  Ask(1);
+  Run("wait 1\nexpect demo_store/price US$4.99\ntap demo_store/btn_buy");
+  for (int frame = 0; frame < 64 && !PendingResult::AnyWaiting(); ++frame) game->Wait(1 / 64.f);
+  ASSERT_EQ(Player::Gem, 0);
+  game->Pause();
+  EXPECT_EQ(Player::Gem, 3000);
+  game->Wait(1);
+  CrashAndRestart();
+  EXPECT_EQ(Player::Gem, 3000);
+  EXPECT_EQ(Store::GetInt("leftgem"), 3000);
+  EXPECT_EQ(Store::GetFloat("rechargeAmount"), 4.99f);
+}
+
+TEST_F(GemPacks, AFailureOrAnUnknownProductPaysNothingAndFreesTheClock) {
+  Enter();
+  Ask(0);
+  EXPECT_FALSE(GameLogic::TimeGo);
+  Run("expect ui_restore/window/tip 正在购买，请稍候\nwait 1\ntap demo_store/btn_cancel\nwait 1\nhidden ui_restore");
+  EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
+  EXPECT_TRUE(GameLogic::TimeGo);
+
+  ::Scene::Get<Cashier>().ProcessPurchase("something_else");
+  game->Wait(1);
+  EXPECT_EQ(Player::Gem, 0);
+  EXPECT_FALSE(Store::HasKey("rechargeAmount"));
+}
+
+TEST_F(GemPacks, APurchaseBeforeTheStoreIsReadyFailsAtOnce) {
+  Enter();
+  ::Scene::Load("game");
+  game->Frame(0);
+  ::Scene::Get<UI_Pay>().OpenWindow();
+  // The loading cover is still up, so no finger could do this.
+  game->At("ui_pay/window/list/grid/#0/btn_iap").Trigger("tapped");
+  EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
+  Run("hidden ui_restore\nwait 2\nhidden demo_store");
+}
+
+TEST_F(GemPacks, AnAnswerCountsAfterTheMaskWasCancelledOrTimedOut) {
+  Enter();
+  Ask(0);
+  Run("wait 14.5\nshown ui_restore\nwait 0.6\nhidden ui_restore");
+  EXPECT_TRUE(GameLogic::TimeGo);
+  Run("tap demo_store/btn_buy\nplay 1");
+  EXPECT_EQ(Player::Gem, 600);
+
+  Ask(1);
+  Run("tap ui_restore/window/btn_cancel\nhidden ui_restore");
+  Ask(4);  // refused: the store is still busy with the other
+  Run("wait 1\ntap demo_store/btn_buy\nplay 2\nhidden demo_store");
+  EXPECT_EQ(said.Count(Text(Msg::PurchaseFailed)), 1);
+  EXPECT_EQ(Player::Gem, 3600);
+}
+
+TEST_F(GemPacks, SpendingBringsTheTwoDisciples) {
+  Enter();
+  Run("hidden mainUI/rightbtns/btn_rechargereward/tip");
+  const int disciples = GetStudentNum();
+  Buy(1);
+  Run(R"(
+    tap ui_pay/window/btn_close
+    play 1.5
+    shown mainUI/rightbtns/btn_rechargereward/tip
+    tap mainUI/rightbtns/btn_rechargereward
+    expect ui_rechargereward/window/recharge/num 4.99
+    expect ui_rechargereward/window/desc2 充值US$14.99可收徒
+    tap ui_rechargereward/window/btn_get2
+    hidden ui_npcInfo
+    tap ui_rechargereward/window/btn_get
+  )");
+  EXPECT_TRUE(said.Has(Msg{621}));
+  game->Tap(game->At("ui_npcInfo").FindNearest("btn_close"));
+  Run("shown ui_rechargereward/window/state1\nhidden ui_rechargereward/window/btn_get");
+  game->Tap("ui_rechargereward/window/btn_close");
+
+  Buy(2);
+  Run(R"(
+    tap ui_pay/window/btn_close
+    tap mainUI/rightbtns/btn_rechargereward
+    tap ui_rechargereward/window/btn_get2
+    shown ui_npcInfo
+    play 1.5
+    hidden mainUI/rightbtns/btn_rechargereward/tip
+  )");
+  EXPECT_EQ(GetStudentNum(), disciples + 2);
+  EXPECT_TRUE(Store::IsYes("Mark_RechargeReward01") && Store::IsYes("Mark_RechargeReward02"));
+  EXPECT_EQ(FindBrokenInvariant(), "");
+}
+
+}  // namespace
