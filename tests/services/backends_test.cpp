@@ -50,7 +50,8 @@ TEST(Browser, TakesWebAddressesOnly) {
   for (const char* address : {"http://example.org", "HTTPS://example.org/a?b=c"}) {
     EXPECT_TRUE(IsWebAddress(address)) << address;
   }
-  for (const char* address : {"", "example.org", "file:///bin/sh", "ftp://example.org", "http:///x", "https://a b"}) {
+  for (const char* address :
+       {"", "example.org", "file:///bin/sh", "ftp://example.org", "http:///x", "https://a b"}) {
     EXPECT_FALSE(IsWebAddress(address)) << address;
   }
 }

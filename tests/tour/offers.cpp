@@ -29,7 +29,6 @@ const Tour stops{
      .Prepare = [] { GameData::Player::ADAward_Time = Clock::UtcText(); },
      .Open = Open<UI_Award>},
     {.Name = "pay", .Open = Open<UI_Pay>},
-    {.Name = "pay-mask", .Open = Open<UI_Pay>, .Then = AskForPack},
     {.Name = "pay-sheet", .Open = Open<UI_Pay>, .Then = AskForPack + "wait 1"},
     {.Name = "recharge-reward",
      .Prepare = [] { GameData::Player::RechargeReward01 = "get"; },

@@ -1,6 +1,7 @@
 #include "ui/frame/main_screen.h"
 
 #include "design/game_config.h"
+#include "sim/ad_rewards.h"
 #include "sim/draws.h"
 #include "sim/dreamland.h"
 #include "sim/earnings.h"
@@ -58,7 +59,10 @@ void MainScreen::Start() {
                            &Signals::KnockoutEnded}) {
     change->Connect(*this, [this] { ShowBtns(); });
   }
-  Signals::ClockSecondPassed.Connect(*this, [this] { ShowAwardCountdown(); });
+  Signals::ClockSecondPassed.Connect(*this, [this] {
+    Settings::CheckAward();
+    ShowAwardCountdown();
+  });
   Signals::RecordAdded.Connect(*this, [this](RecordType) { RefreshRecord(); });
   Signals::StonesCollected.Connect(*this, [this](bool automatic) { PlayCollect(automatic); });
 
@@ -127,10 +131,10 @@ void MainScreen::ShowBtns() const {
 }
 
 void MainScreen::ShowAwardCountdown() const {
-  const bool ready = Player::ADAward_Time.empty();
-  const float left = GameDefine::awardTime - GameLogic::GetRealTimeLong(Player::ADAward_Time);
+  const bool ready = Settings::IsAwardReady();
+  const float left = Settings::AwardSecondsLeft();
   rightButtons_["btn_award/tip"].Show(ready);
-  rightButtons_["btn_award/time"].Show(!ready && left > 0);
+  rightButtons_["btn_award/time"].Show(left > 0);
   rightButtons_["btn_award/time"].SetText(Base::GetCountdown(left));
 }
 

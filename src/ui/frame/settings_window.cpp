@@ -1,9 +1,9 @@
 #include "ui/frame/settings_window.h"
 
-#include "core/store.h"
 #include "engine/device.h"
 #include "sim/game_tip.h"
 #include "sim/saving.h"
+#include "sim/social_rewards.h"
 #include "ui/common/guide_tip.h"
 #include "ui/common/sound.h"
 #include "ui/frame/help_window.h"
@@ -44,6 +44,7 @@ constexpr std::pair<std::string_view, void (*)()> Buttons[] = {
 UI_Setting::UI_Setting() : Window("ui_setting") {
   for (const auto& [toggle, isOn, set] : Switches) thisUI[toggle].OnToggle(set);
   for (const auto& [button, action] : Buttons) thisUI["window/btns"][button].OnClick(action);
+  Signals::Reviewed.Connect(*this, [this] { RefreshUI(); });
 }
 
 void UI_Setting::OpenWindow() {
@@ -53,4 +54,4 @@ void UI_Setting::OpenWindow() {
   GuideTip::CloseGuideTip(GuideStep::OpenDisciples);
 }
 
-void UI_Setting::RefreshUI() { thisUI["window/btns/btn_review/tip"].Show(!Store::IsYes("review")); }
+void UI_Setting::RefreshUI() { thisUI["window/btns/btn_review/tip"].Show(!Settings::IsPlayerReview()); }

@@ -18,7 +18,8 @@ class OffersTest : public ScreenTest {
 
   // How many of the analytics' lines hold an event with this parameter.
   int Reported(const std::string& event, const std::string& name, const std::string& value = "1") const {
-    const std::string entry = R"("event":")" + event + R"(","parameters":{")" + name + R"(":")" + value + "\"}";
+    const std::string entry =
+        R"("event":")" + event + R"(","parameters":{")" + name + R"(":")" + value + "\"}";
     std::ifstream file(folder.Path() / "analytics.jsonl");
     int count = 0;
     for (std::string line; std::getline(file, line);) count += line.find(entry) != line.npos;

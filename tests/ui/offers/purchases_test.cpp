@@ -64,7 +64,8 @@ TEST_F(GemPacks, AFailureOrAnUnknownProductPaysNothingAndFreesTheClock) {
   Enter();
   Ask(0);
   EXPECT_FALSE(GameLogic::TimeGo);
-  Run("expect ui_restore/window/tip 正在购买，请稍候\nwait 1\ntap demo_store/btn_cancel\nwait 1\nhidden ui_restore");
+  Run("expect ui_restore/window/tip 正在购买，请稍候\nwait 1\ntap demo_store/btn_cancel\nwait 1\nhidden "
+      "ui_restore");
   EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
   EXPECT_TRUE(GameLogic::TimeGo);
 
@@ -117,7 +118,7 @@ TEST_F(GemPacks, SpendingBringsTheTwoDisciples) {
     hidden ui_npcInfo
     tap ui_rechargereward/window/btn_get
   )");
-  EXPECT_TRUE(said.Has(Msg{621}));
+  EXPECT_TRUE(said.Has(Msg::ConditionNotMet));
   game->Tap(game->At("ui_npcInfo").FindNearest("btn_close"));
   Run("shown ui_rechargereward/window/state1\nhidden ui_rechargereward/window/btn_get");
   game->Tap("ui_rechargereward/window/btn_close");

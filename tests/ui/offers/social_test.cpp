@@ -1,4 +1,5 @@
 #include "services/services.h"
+#include "sim/social_rewards.h"
 #include "ui/offers/offers_test.h"
 #include "ui/offers/reporting.h"
 
@@ -9,11 +10,14 @@ using namespace GameData;
 class Social : public OffersTest {
  protected:
   void OpenSettings() { game->Tap("mainUI/function/img_back/btns/btn_setting"); }
-  void Deploy(const char* studio) { std::ofstream(folder.Path() / "deployment.ini") << "[studio]\n" << studio; }
+  void Deploy(const char* studio) {
+    std::ofstream(folder.Path() / "deployment.ini") << "[studio]\n" << studio;
+  }
 };
 
 TEST_F(Social, SharingPaysOnceADayAndIsSaved) {
   Enter();
+  Settings::InitShare();
   OpenSettings();
   Run(R"(
     tap ui_setting/window/btns/btn_share
@@ -33,7 +37,7 @@ TEST_F(Social, SharingPaysOnceADayAndIsSaved) {
 
 TEST_F(Social, TheReviewAwardIsPaidOnceAndSurvivesACrash) {
   Enter();
-  const auto money = Player::Money;
+  const auto money = Player::AllMoney;
   OpenSettings();
   Run(R"(
     shown ui_setting/window/btns/btn_review/tip
@@ -47,7 +51,7 @@ TEST_F(Social, TheReviewAwardIsPaidOnceAndSurvivesACrash) {
     hidden ui_review
   )");
   CrashAndRestart();
-  EXPECT_EQ(Player::Money, money + 1'000'000);
+  EXPECT_EQ(Player::AllMoney, money + 1'000'000);
   OpenSettings();
   Run(R"(
     tap ui_setting/window/btns/btn_review
@@ -60,11 +64,12 @@ TEST_F(Social, TheReviewAwardIsPaidOnceAndSurvivesACrash) {
 TEST_F(Social, OnlyTheDeploymentsExactCodePaysAndOnlyOnce) {
   Deploy("follow_code = CRANE12345\n");
   Enter();
-  const auto money = Player::Money;
+  const auto money = Player::AllMoney;
   OpenSettings();
   const std::pair<const char*, Msg> attempts[] = {
-      {"KRUM7314PL", Msg::CodeWrong},    {"crane12345", Msg::CodeWrong},       {"CRANE12345 ", Msg::CodeWrong},
-      {"CRANE12345", Msg::CodeAccepted}, {"CRANE12345", Msg::CodeAlreadyUsed},
+      {"KRUM7314PL", Msg::CodeWrong},       {"crane12345", Msg::CodeWrong},
+      {"CRANE12345 ", Msg::CodeWrong},      {"CRANE12345", Msg::CodeAccepted},
+      {"CRANE12345", Msg::CodeAlreadyUsed},
   };
   for (const auto& [code, answer] : attempts) {
     said.Clear();
@@ -75,7 +80,7 @@ TEST_F(Social, OnlyTheDeploymentsExactCodePaysAndOnlyOnce) {
     if (answer != Msg::CodeAccepted) game->Tap("ui_focus/window/btn_close");
     Run("hidden ui_focus");
   }
-  EXPECT_EQ(Player::Money, money + 1'000'000);
+  EXPECT_EQ(Player::AllMoney, money + 1'000'000);
 }
 
 // Notes each address that the game would open or post to.
