@@ -5,11 +5,13 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 cmake --install build --prefix "$work/installed" >/dev/null
+tour=$PWD/build/bin/quinmora-tour
 cd "$work"
 
 Xvfb -displayfd 3 -screen 0 720x1280x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
 for _ in $(seq 100); do [ -s "$work/display" ] || sleep 0.1; done
-DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work installed/bin/quinmora --data-dir "$work/data" 2>"$work/log" &
+export DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work
+installed/bin/quinmora --data-dir "$work/data" 2>"$work/log" &
 game=$!
 
 sleep 8
@@ -21,3 +23,6 @@ if grep -E '\.qml|\.svg|is missing|" has no ' "$work/log" || [ "$colours" -lt 10
   exit 1
 fi
 echo "The game drew $colours colours and ended well."
+
+# The blur and the ripple exist only under OpenGL, which the tests without a display do not use.
+"$tour" shaded world-transition --display

@@ -2,7 +2,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -49,6 +51,17 @@ std::filesystem::path ReadOptions(int argc, char** argv) {
 // Qt aborts when it finds no display; the player is owed a sentence instead.
 void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type == QtFatalMsg) Fail("There is no display to play on; `make tour` shows the screens without one.");
+}
+
+// OpenGL that is emulated on the processor redraws the whole window for every drifting cloud, and keeps half
+// a core busy. Qt's own software renderer redraws only what moved, which is worth going without the shaders.
+bool HasGraphicsCard() {
+  QOffscreenSurface surface;
+  surface.create();
+  QOpenGLContext context;
+  if (!context.create() || !context.makeCurrent(&surface)) return false;
+  const QByteArray renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
 }
 
 QSize WindowSizeFor(const QScreen& screen) {
@@ -108,7 +121,7 @@ int main(int argc, char** argv) {
   const QtMessageHandler usualHandler = qInstallMessageHandler(ExplainMissingDisplay);
   const QGuiApplication application(argc, argv);
   qInstallMessageHandler(usualHandler);
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create()) {
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !HasGraphicsCard()) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
 
