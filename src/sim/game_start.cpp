@@ -7,6 +7,7 @@
 #include "core/store.h"
 #include "design/game_config.h"
 #include "design/game_define.h"
+#include "sim/ascension.h"
 #include "sim/attributes.h"
 #include "sim/battle.h"
 #include "sim/dreamland.h"
@@ -27,7 +28,6 @@ namespace GameData {
 namespace {
 
 constexpr std::string_view HasPlayedKey = "DearPlayer";
-constexpr std::string_view AscendedKey = "Player_AllDone";
 
 // Healing pills, swords, a zither, cultivation pills, forge stones and luck charms.
 constexpr std::array<Reward, 6> StartingItems{{{41, 8}, {0, 5}, {3, 1}, {27, 8}, {42, 6}, {48, 2}}};

@@ -17,6 +17,7 @@
 #include "sim/relations.h"
 #include "sim/sect_power.h"
 #include "sim/skill_slots.h"
+#include "sim/spirit_pool.h"
 #include "sim/tournament.h"
 #include "sim/world_events.h"
 #include "state/game_data.h"
@@ -40,6 +41,12 @@ void Cultivate(int PId, int progress) {
     NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, add);
     progress -= add;
   }
+}
+
+// A pick whom a war called out may since have been hurt or sent away.
+bool CanEnterSpace(int PId) {
+  return PId != None && IsAtHome(PId) &&
+         (Npc::State[PId] == NpcState_CloseStudy || Npc::State[PId] == NpcState_Study);
 }
 
 void FinishRetreat() {
@@ -112,6 +119,26 @@ void RaiseFinder(int PId) {
 }  // namespace
 
 namespace GameLogic {
+
+bool InjectMana() {
+  if (Player::GodBookSpace_State != PageSpaceState::Ready) {
+    GameTip::SystemMsg(Msg::CannotInjectYet);
+    return false;
+  }
+  Player::GodBookSpace_ClickCount += GetClickStep(KnownPolicy::PageSpaceTaps);
+  if (Player::GodBookSpace_ClickCount < GameConfig::GodBook[Base::GetAllGodBookCount(PlayerSchool)].NeedClick)
+    return true;
+  if (!CanEnterSpace(Player::GodBookSpace_StudentId)) {
+    GameTip::SystemMsg(Msg::ChooseSpaceDisciple);
+    return false;
+  }
+
+  Player::GodBookSpace_State = PageSpaceState::Open;
+  Player::GodBookSpace_LeftTime = GameDefine::GodBookSpace_NeedTime;
+  Npc::State[Player::GodBookSpace_StudentId] = NpcState_CloseStudy;
+  GameTip::SystemMsg(Msg::DiscipleEnteredSpace);
+  return true;
+}
 
 void CheckGodBookSpace() {
   if (Player::AllDone == 1 || Player::GodBookSpace_State == PageSpaceState::Ready) return;

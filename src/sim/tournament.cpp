@@ -245,6 +245,18 @@ bool IsKnockoutRegistrationOpen() {
   return IsKnockoutRunning() && Event::KnockoutLeftTime > RegistrationCloses;
 }
 
+bool CanEnterKnockout() {
+  const auto isOurs = [](int PId) { return Npc::School[PId] == PlayerSchool; };
+  return IsKnockoutRegistrationOpen() && std::ranges::count_if(Event::KnockoutNpcList_Round1, isOurs) <
+                                             GameDefine::KnockoutCondition_JoinCount;
+}
+
+void WithdrawFromKnockout(int PId) {
+  if (!IsKnockoutRegistrationOpen() || std::erase(Event::KnockoutNpcList_Round1, PId) == 0) return;
+  if (Npc::State[PId] == NpcState_Knockout) Npc::State[PId] = NpcState_Study;
+  Signals::KnockoutBracketChanged();
+}
+
 int GetKnockoutBattleWinner(int p, int q) {
   if (IsDead(p) != IsDead(q)) return IsDead(p) ? q : p;
   const int votes = Vote(Npc::Talent[p], Npc::Talent[q]) + Vote(ArtefactValue(p), ArtefactValue(q)) +

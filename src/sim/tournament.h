@@ -23,6 +23,12 @@ void CheckKnockout();
 bool IsKnockoutRunning();
 bool IsKnockoutRegistrationOpen();
 
+// Whether the player may still enter a disciple.
+bool CanEnterKnockout();
+
+// Takes one of the player's entrants off the list, as long as the registration is open.
+void WithdrawFromKnockout(int PId);
+
 // Talent, artefacts and realm have a vote each; a tie is left to chance. The dead always lose to the living.
 int GetKnockoutBattleWinner(int p, int q);
 

@@ -10,4 +10,5 @@ class UI_GodBookEvent : public Window {
   UI_GodBookEvent();
 
   void OpenWindow(const std::string& desc);
+  void CloseWindow() override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/row_list.h"
 #include "ui/common/window.h"
 
 // The ladder of sea monsters.
@@ -8,4 +9,9 @@ class UI_Kun : public Window {
   UI_Kun();
 
   void OpenWindow();
+  void RefreshUI() override;
+
+ private:
+  const Node panel_;
+  RowList kunlist;
 };
