@@ -30,7 +30,7 @@ Item {
     component Wash: Rectangle { anchors.fill: parent; visible: opacity > 0 }
 
     Painting { sprite: "art/scene/title" }
-    Wash { color: "#101830"; opacity: 0.66 * (1 - stage.glide(6, 7) + stage.glide(7.8, 8.2) - stage.glide(8.85, 9.3)) }
+    Wash { color: "#0A1448"; opacity: 0.78 * (1 - stage.glide(6, 7) + stage.glide(7.8, 8.2) - stage.glide(8.85, 9.3)) }
     Painting {
         sprite: "art/scene/epilogue/storm"
         opacity: stage.time < 5.1 ? stage.glide(1.85, 2.25) : 0
@@ -77,6 +77,12 @@ Item {
 
                 Picture { width: 100; height: 130; sprite: "art/ui/event/page" }
             }
+            Rectangle {
+                x: -42; y: 60 - 182 * page.burnt; width: 84; height: 8
+                radius: 4
+                color: "#FF9A3C"
+                visible: page.burnt > 0 && page.burnt < 0.66
+            }
             Repeater {
                 model: 18
 
@@ -86,8 +92,8 @@ Item {
 
                     x: 80 * stage.scatter(index, 2) - 40 + 24 * age * Math.sin(index)
                     y: 60 - 125 * Math.min(1, 1.4 * page.burnt) - 90 * age * age
-                    width: 4 + 10 * (1 - age); height: width
-                    rotation: 45 + 200 * age
+                    width: 3 + 8 * (1 - age); height: 1.5 * width
+                    radius: width / 2
                     color: age < 0.3 ? "#FFD978" : age < 0.65 ? "#F0722F" : "#A8A29A"
                     opacity: Math.min(1, 8 * page.burnt, 5 * (1 - page.burnt)) * (1 - age * age)
                 }
@@ -113,7 +119,7 @@ Item {
         }
     }
 
-    // The strikes: when, and at what angle from the eye of the storm. They never come thrice in a second.
+    // The strikes: when, and at what angle from the eye of the storm. They stay under two a second, for the eyes.
     Repeater {
         model: [[2.25, 20], [2.5, -24], [2.78, 6], [3.3, -30], [3.7, 28], [4.08, -12], [4.24, 16], [4.4, 0], [4.56, -20], [4.72, 10], [4.86, 0]]
 

@@ -39,10 +39,11 @@ Modal {
                             Rectangle {
                                 x: portrait.x + portrait.width - 28; y: 136; width: 42; height: 42
                                 radius: 21
-                                color: slot.empty ? Theme.cinnabar : Theme.azurite
+                                color: Theme.azurite
+                                visible: !slot.empty
                                 border { width: 2; color: Theme.gold }
 
-                                Label { anchors.centerIn: parent; text: slot.empty ? "+" : "×"; size: 32; color: Theme.paperLight }
+                                Label { anchors.centerIn: parent; text: "×"; size: 32; color: Theme.paperLight }
                             }
                             Label { objectName: "name"; x: 8; y: 180; width: parent.width - 16; centred: true; size: 28 }
                             Label { objectName: "level"; y: 220; width: parent.width; centred: true; size: 24; color: Theme.azurite }

@@ -9,6 +9,7 @@ Modal {
     readonly property int lastAct: 10
     property int act: 1
     property real time: 1  // in acts: from 1, as the first begins, to 11
+    readonly property real recap: ramp(10.05, 10.3)
 
     signal play
     signal next
@@ -36,8 +37,6 @@ Modal {
 
     AscensionScenes { time: epilogue.time }
 
-    readonly property real recap: ramp(10.05, 10.3)
-
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width; height: 440 + 480 * epilogue.recap
@@ -49,24 +48,39 @@ Modal {
     }
     Tappable { objectName: "btn_next"; anchors.fill: parent; sinks: false; visible: epilogue.act < epilogue.lastAct }
 
-    Repeater {
-        model: 9
+    // The line of the running act, broken at its commas where it is too long for one row.
+    Paragraph {
+        readonly property int line: Math.min(9, Math.floor(epilogue.time))
+        readonly property string words: story.count === 9 ? story.itemAt(line - 1).text : ""
+        readonly property real coming: epilogue.ramp(line, line + 0.15)
 
-        Paragraph {
-            required property int index
-            readonly property int line: index + 1
-            readonly property bool listed: epilogue.time > 10.05
-            readonly property real coming: epilogue.ramp(line, line + 0.15)
+        x: 24; width: parent.width - 48
+        y: parent.height - 156 - 20 * coming - height / 2
+        centred: true
+        text: words.length > 18 ? words.replace(/\uFF0C|\n\n/g, "\n") : words
+        size: 36
+        color: line === 5 ? Theme.paleGold : Theme.paperLight
+        opacity: coming - epilogue.ramp(line + 0.92, line + 1)
+    }
+    Column {
+        anchors { bottom: parent.bottom; bottomMargin: 150 }
+        x: 24
+        spacing: 28
 
-            objectName: "tip" + line
-            x: 24; width: epilogue.width - 48
-            y: epilogue.height - height / 2 - (listed ? 724 - 62 * index - (line === 5 ? 22 : line > 5 ? 44 : 0) : 150 + 20 * coming)
-            centred: true
-            lineHeight: text.includes("\n") ? 0.8 : 1.1
-            size: listed ? 26 : 36
-            color: line === 5 ? Theme.paleGold : Theme.paperLight
-            opacity: listed ? epilogue.ramp(10.15 + 0.04 * index, 10.35 + 0.04 * index)
-                            : coming - epilogue.ramp(line + 0.92, line + 1)
+        Repeater {
+            id: story
+            model: 9
+
+            Label {
+                required property int index
+
+                objectName: "tip" + (index + 1)
+                width: epilogue.width - 48
+                centred: true
+                lineHeight: index === 4 ? 0.9 : 1
+                color: index === 4 ? Theme.paleGold : Theme.paperLight
+                opacity: epilogue.ramp(10.15 + 0.04 * index, 10.35 + 0.04 * index)
+            }
         }
     }
 

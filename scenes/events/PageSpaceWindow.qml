@@ -10,6 +10,8 @@ Modal {
 
         Scroll {
             id: frame
+            anchors.verticalCenterOffset: (height - 1140) / 2  // the top stays where it is
+            height: inject.visible ? 1160 : 1040
             title: Msg.GodBookPages
 
             Banner { height: 180; sprite: "art/scene/banner/page_space" }
@@ -77,6 +79,7 @@ Modal {
             Bar { x: 70; y: 862; width: 480; height: 24; tint: Theme.azurite }
             Label { objectName: "clickprogress"; y: 892; width: parent.width; centred: true; size: 24; color: Theme.azurite }
             Button {
+                id: inject
                 objectName: "btn_open"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
                 width: 380; height: 92

@@ -49,12 +49,11 @@ Modal {
                     }
                 }
             }
-            Item {
+            Stat {
                 objectName: "present"
                 anchors.verticalCenter: call.verticalCenter
-                x: 8; height: 38
-
-                Chip { sprite: "art/ui/button/disciples" }
+                x: 8; width: 190
+                caption: Notice.DisciplesAtWhirlpool
             }
             Button {
                 objectName: "btn_view"

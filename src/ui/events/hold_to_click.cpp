@@ -33,4 +33,5 @@ void HoldToClick::Hold(bool held) {
   if (!held) return Sound::StopLoop();
   parts_.effect.Show();
   Sound::StartLoop(Sound::Inject);
+  Update(0);  // A tap may be over before the next frame.
 }

@@ -6,6 +6,7 @@ namespace {
 
 constexpr float PlainSpan = 3;
 constexpr float BattleSpan = 1.1f;
+constexpr std::size_t MaxEqualLines = 4;
 
 }  // namespace
 
@@ -16,12 +17,19 @@ SystemMsg::SystemMsg() : UI_Msg(GameUI()["messages"]) {
 
 void SystemMsg::Show(LineKind kind, const std::string& msg) {
   switch (kind) {
-    case LineKind::Plain: Spawn("plain", msg, PlainSpan); break;
+    case LineKind::Plain: ShowPlain(msg); break;
     case LineKind::Big: Spawn("plain", msg, PlainSpan).Trigger("big"); break;
     case LineKind::Battle: Spawn("battle", msg, BattleSpan); break;
     case LineKind::Queued: Enqueue(queuedLines_, "queued", msg); break;
     case LineKind::QueuedTip: Enqueue(queuedTipLines_, "queued_tip", msg); break;
   }
+}
+
+// A held button is refused in every frame, which must not bury the screen.
+void SystemMsg::ShowPlain(const std::string& msg) {
+  if (plainLines_.count(msg) >= MaxEqualLines) return;
+  Spawn("plain", msg, PlainSpan);
+  Scheduler::After(PlainSpan, [this, line = plainLines_.insert(msg)] { plainLines_.erase(line); });
 }
 
 Node SystemMsg::Spawn(std::string_view band, const std::string& msg, float span) const {

@@ -1,0 +1,48 @@
+#include "sim/walking.h"
+#include "support/rivals.h"
+#include "ui/events/events_test.h"
+#include "ui/events/sea_ladder_window.h"
+
+namespace {
+
+using namespace GameData;
+
+using SeaLadder = EventsTest;
+
+TEST_F(SeaLadder, ADiscipleIsSentWinsAStepAndIsCalledHome) {
+  const int hero = MakeFighter(AddDisciple(4), 9'000'000, 9'000'000);
+  std::fill_n(Player::killKunState.begin(), 6, 1);
+  Enter();
+  ::Scene::Get<UI_Kun>().OpenWindow();
+  Run(R"(
+    expect ui_kun/window/img_back/list/scroll/grid/#0/power/num 6246
+    shown ui_kun/window/img_back/list/scroll/grid/#7/lock
+    tap ui_kun/window/img_back/list/scroll/grid/#7/btn_attack
+    tap ui_kun/window/img_back/list/scroll/grid/#5/btn_attack
+    tap ui_kun/window/img_back/list/scroll/grid/#6/btn_attack
+    tap ui_kun/window/img_back/list/scroll/grid/#6/reward/items/@0
+    tap ui_iteminfo/window/btn_close
+    tap ui_kun/window/img_back/btn_call
+  )");
+  for (const Msg refusal : {Msg::BeatPreviousKunFirst, Msg::KunAlreadyBeaten, Msg::KunNeedsDisciples}) {
+    EXPECT_TRUE(said.Has(refusal));
+  }
+  Pick(hero);
+  EXPECT_EQ(Npc::TargetSceneId[hero], GameDefine::KunSceneId);
+  GameLogic::UpdateSceneNpcList(hero);
+  Run(R"(
+    tap npclist/btn_close
+    play 1.5
+    expect ui_kun/window/img_back/present/num 1
+    tap ui_kun/window/img_back/list/scroll/grid/#6/btn_attack
+    play 9
+    shown ui_kun/window/img_back/list/scroll/grid/#6/done
+    hidden ui_kun/window/img_back/list/scroll/grid/#6/reward
+    hidden ui_kun/window/img_back/list/scroll/grid/#7/lock
+    tap ui_kun/window/img_back/btn_view
+  )");
+  Pick(hero);
+  EXPECT_EQ(Npc::TargetSceneId[hero], HomeScene);
+}
+
+}  // namespace
