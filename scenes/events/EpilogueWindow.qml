@@ -58,7 +58,7 @@ Modal {
         y: parent.height - 156 - 20 * coming - height / 2
         centred: true
         text: words.length > 18 ? words.replace(/\uFF0C|\n\n/g, "\n") : words
-        size: 36
+        size: line === 9 ? 31 : 36  // the last has no comma to break at
         color: line === 5 ? Theme.paleGold : Theme.paperLight
         opacity: coming - epilogue.ramp(line + 0.92, line + 1)
     }

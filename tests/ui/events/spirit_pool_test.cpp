@@ -1,3 +1,5 @@
+#include "sim/spirit_pool.h"
+
 #include "sim/buffs.h"
 #include "sim/npc_progress.h"
 #include "ui/events/events_test.h"
@@ -62,12 +64,14 @@ TEST_F(SpiritPool, LeavingEarlyForfeitsTheClicksAndLeavesTheDiscipleAsItIs) {
   EXPECT_EQ(said.Count(Text(Msg::ChooseRetreatDisciple)), 1);
 }
 
-TEST_F(SpiritPool, TheDeadGainNothingAndThePoolStaysReady) {
+TEST_F(SpiritPool, TheDeadAndTheUntaughtGainNothingAndThePoolStaysReady) {
   Enter();
   BeginRetreat();
   Run("press ui_closestudy/window/img_back/btn_study\nwait 11");
   NpcManager::NpcDie(pupil);
   Run("wait 3\nrelease\nhidden ui_closestudy");
+  GameLogic::FinishCloseStudy(pupil);
+  GameLogic::FinishCloseStudy(AddDisciple(0));
   EXPECT_EQ(Player::CloseStudy_CoolDownLeft, 0);
   EXPECT_NE(Npc::State[pupil], NpcState_Study);
 }
