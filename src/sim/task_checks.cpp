@@ -92,8 +92,7 @@ Verdict WhyNotSearch(int PId) {
 Verdict WhyNotEnterKnockout(int PId) {
   if (!GameLogic::IsKnockoutRegistrationOpen()) return Refuse(Msg::RegistrationClosed);
   const auto& entrants = Event::KnockoutNpcList_Round1;
-  const auto ours = std::ranges::count_if(entrants, [](int id) { return Npc::School[id] == PlayerSchool; });
-  if (ours >= GameDefine::KnockoutCondition_JoinCount) return Refuse(Msg::NoPlacesLeft);
+  if (!GameLogic::CanEnterKnockout()) return Refuse(Msg::NoPlacesLeft);
   if (Contains(entrants, PId)) return Refuse(Notice::AlreadyEntered);
   return {};
 }
