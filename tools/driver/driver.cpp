@@ -4,6 +4,8 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QQuickItem>
+#include <QScopedValueRollback>
 #include <QVariantAnimation>
 #include <QtTest/QtTestGui>
 
@@ -78,6 +80,24 @@ class VirtualTime : public QAnimationDriver {
   QVariantAnimation endless_;
 };
 
+// Qt paints whenever a pointer event lets it; this holds those paintings back.
+class PaintBlocker : public QObject {
+ public:
+  bool blocking = false;
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    return blocking && event->type() == QEvent::UpdateRequest;
+  }
+};
+
+// From the inside out, since a row or a column takes its size from what it holds.
+void LayOut(QQuickItem* item) {
+  if (!item->isVisible()) return;
+  const QList<QQuickItem*> children = item->childItems();
+  for (QQuickItem* child : children) LayOut(child);
+  item->ensurePolished();
+}
+
 Node Child(const Node& parent, std::string_view segment) {
   int number = 0;
   const char* end = segment.data() + segment.size();
@@ -121,6 +141,7 @@ struct Driver::Parts {
   explicit Parts(const Options& options)
       : stage(options.Scenes.empty() ? GameScenes() : options.Scenes, {options.Width, options.Height}) {}
 
+  PaintBlocker paintBlocker;
   Stage stage;
   Listener listener;
   bool quitRequested = false;
@@ -146,6 +167,8 @@ Driver::Driver(const Options& options) {
   window.show();
   window.requestActivate();
   if (!QTest::qWaitForWindowExposed(&window)) throw DriverError("the window did not open");
+  parts_->paintBlocker.blocking = !options.Paints;
+  window.installEventFilter(&parts_->paintBlocker);
   ThrowWarnings();
 }
 
@@ -205,7 +228,7 @@ Node Driver::At(std::string_view path) const {
 
 bool Driver::CanTap(const Node& target) {
   if (!target.IsShown()) return false;
-  Draw();
+  Settle();
   ScrollIntoView(target);
   return AimAt(target).has_value();
 }
@@ -248,7 +271,7 @@ void Driver::Drag(const Node& target, float dx, float dy, float rest) {
                        std::clamp(wanted.y(), 1, window.height() - 1)};
     QTest::mouseMove(&parts_->stage.Window(), *parts_->pressed, qRound(ShortFrame * 1000));
     Frame(ShortFrame);
-    Draw();
+    Settle();
   }
   Wait(rest);
   Release();
@@ -280,7 +303,7 @@ void Driver::Pinch(const Node& target, float fromSpan, float toSpan) {
   for (int step = 1; step <= Steps; ++step) {
     touch().move(0, middle - arm(step)).move(1, middle + arm(step));
     Frame(ShortFrame);
-    Draw();
+    Settle();
   }
   touch().release(0, middle - arm(Steps)).release(1, middle + arm(Steps));
   Frame(ShortFrame);
@@ -322,7 +345,15 @@ bool Driver::IsBound(const Node& control) {
 }
 
 // Layouts settle only when a frame is drawn, and on virtual time none is drawn unasked.
+void Driver::Settle() {
+  if (!parts_->paintBlocker.blocking) return Draw();
+  // The second pass is for what takes its size from around it.
+  for (int pass = 0; pass < 2; ++pass) LayOut(parts_->stage.Window().contentItem());
+  ThrowWarnings();
+}
+
 void Driver::Draw() {
+  const QScopedValueRollback unblocked(parts_->paintBlocker.blocking, false);
   QEvent request(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(&parts_->stage.Window(), &request);
   ThrowWarnings();

@@ -28,6 +28,7 @@ class Driver {
     int Width = 720;
     int Height = 1280;
     bool UseDisplay = false;
+    bool Paints = true;               // false for long runs: only Draw and Shot paint, and taps cost far less
     std::vector<SceneRecipe> Scenes;  // the game's own when empty
   };
 
@@ -74,6 +75,7 @@ class Driver {
   struct Parts;
 
   void DragIntoView(const Node& target);
+  void Settle();
 
   std::unique_ptr<Parts> parts_;
 };
