@@ -23,27 +23,23 @@ Modal {
             Template {
                 Tappable {
                     width: skills.cellWidth
-                    height: Math.max(170, effect.y + effect.height + 12)
+                    height: effect.y + effect.height + 12
 
                     Card { anchors.fill: parent }
-                    Picture { objectName: "icon"; x: 12; y: 14; width: 104; height: 104 }
-                    Chip {
-                        objectName: "time"
-                        x: 64 - width / 2; y: 122
-                        sprite: "art/ui/button/hourglass"
-                    }
-                    Label { objectName: "name"; x: 128; y: 12; width: action.x - x - 8; height: 48; size: Theme.largeText }
+                    Picture { objectName: "icon"; x: 12; y: 12; width: 96; height: 96 }
+                    Chip { objectName: "time"; x: 124; y: 64; sprite: "art/ui/button/hourglass" }
+                    Label { objectName: "name"; x: 124; y: 12; width: action.x - x - 8; height: 48; size: Theme.largeText }
                     RowAction {
                         id: action
                         anchors { right: parent.right; rightMargin: 14 }
-                        y: 14
+                        y: 36
                         text: root.replacing ? Notice.Replace : Msg.Research
                     }
                     Paragraph {
                         id: effect
                         objectName: "info"
-                        x: 128; y: 62; width: parent.width - x - 6
-                        size: Theme.smallText
+                        x: 20; y: 116; width: parent.width - 2 * x
+                        size: 24
                         color: Theme.faded
                     }
                 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/signal.h"
@@ -13,7 +12,7 @@ inline Signal<> InnerDisciplesChanged;
 // What the sect master does for, and to, one disciple. An action that has a WhyNot expects it to have passed.
 namespace Mentoring {
 
-using Refusal = std::optional<GameTip::Words>;
+using GameTip::Refusal;
 
 Refusal WhyNotRecruit();
 std::vector<int> Recruit();  // Never empty.

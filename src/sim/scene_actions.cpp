@@ -1,8 +1,6 @@
 #include "sim/scene_actions.h"
 
 #include <algorithm>
-#include <optional>
-
 #include "design/game_define.h"
 #include "sim/battle.h"
 #include "sim/currency.h"
@@ -20,7 +18,7 @@ using namespace GameData;
 
 namespace {
 
-using Refusal = std::optional<GameTip::Words>;
+using GameTip::Refusal;
 
 bool IsFighting(const std::vector<int>& party) { return Npc::State[party.front()] == NpcState_Fight; }
 

@@ -67,6 +67,8 @@ TEST_F(Workshops, ABrewPaysByTheLevelAtWhichItBeganAndOnlyOnce) {
     play 3.5
     expect ui_herb/window/img_back/herb/level 2级药田
     expect ui_herb/window/img_back/product/count 27
+    tap ui_herb/window/img_back/product/icon
+    tap ui_iteminfo/window/btn_close
     tap ui_herb/window/btn_close
     hidden ui_herb
   )");
@@ -102,10 +104,15 @@ TEST_F(Workshops, ForgesOneAndFiveOfTheChosenRecipe) {
     tap ui_weaponmaker/window/makeList/img_back/btn_make2
     play 3.25
     tap ui_weaponmaker/window/makeList/img_back/produces/scroll/grid/#2
-    shown ui_iteminfo
+    tap ui_iteminfo/window/btn_close
+    tap ui_weaponmaker/window/makeList/img_back/produces/scroll2/grid/#42
+    tap ui_iteminfo/window/btn_close
+    tap ui_weaponmaker/window/makeList/img_back/lucky/item_back
     tap ui_iteminfo/window/btn_close
     tap ui_weaponmaker/window/makeList/btn_close
     contains ui_weaponmaker/window/img_back/record/new 成功炼制出了
+    tap ui_weaponmaker/window/btn_close
+    hidden ui_weaponmaker
   )");
   EXPECT_TRUE(said.Has(Text(Msg::LuckItemLimit, 3)));
   EXPECT_EQ(Stock(3, 5), 6);
