@@ -42,7 +42,7 @@ TEST_F(SectView, EveryButtonOpensAWindowOfItsOwnThatClosesAgain) {
       {"mainUI/btn_skill", "ui_skill"},
       {"mainUI/btn_weaponmaker", "ui_weaponmaker"},
       {"mainUI/btn_herb", "ui_herb"},
-      {"mainUI/btn_closestudy", "ui_closestudy"},
+      {"mainUI/btn_closestudy", "npclist"},
       {"mainUI/btn_schooldreamland", "ui_schooldreamland"},
       {"mainUI/btn_knockout", "ui_knockout"},
       {"mainUI/base/power", "ui_lookself"},
