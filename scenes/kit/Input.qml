@@ -33,7 +33,9 @@ Rectangle {
         color: Theme.ink
         selectionColor: Theme.azurite
         font { family: Engine.fontFamily; pixelSize: Theme.largeText }
-        horizontalAlignment: TextInput.AlignHCenter
+        // The caret waits in front of the hint, not in the middle of it.
+        horizontalAlignment: hint.visible ? TextInput.AlignLeft : TextInput.AlignHCenter
+        leftPadding: hint.visible ? (width - hint.contentWidth) / 2 - 4 : 0
         verticalAlignment: TextInput.AlignVCenter
         selectByMouse: true
         onAccepted: input.accepted()
