@@ -15,7 +15,7 @@ Modal {
     component Kingdom: Seat {
         property alias title: kingdom.text
 
-        y: 168; width: 122
+        y: 138; width: 122
         sinks: false
 
         Label { id: kingdom; x: 120; width: 176; height: 32; size: 24 }
@@ -36,7 +36,7 @@ Modal {
 
             Section {
                 objectName: "Exorcist"
-                height: 312
+                height: 282
                 sprite: "art/ui/button/preceptor"
                 title: Msg.Preceptor
 
@@ -53,14 +53,14 @@ Modal {
             }
             Section {
                 objectName: "Business"
-                height: 312
+                height: 282
                 sprite: "art/ui/button/trade"
                 title: Msg.Trade
 
                 Lore { text: Msg.TradeLore }
-                Seat { objectName: "Businessman01"; x: 4; y: 168; width: 122 }
+                Seat { objectName: "Businessman01"; x: 4; y: 138; width: 122 }
                 Item {
-                    x: 130; y: 168; width: parent.width - x - 16; height: 88
+                    x: 130; y: 138; width: parent.width - x - 16; height: 88
 
                     Label { objectName: "time"; anchors.fill: parent; centred: true; color: Theme.pine }
                     Label { objectName: "tip_suspended"; anchors.fill: parent; centred: true; text: Notice.TradeSuspended; color: Theme.bronze }
