@@ -42,6 +42,7 @@ const Tour stops{
      .Prepare = [] { GameLogic::MakeNpcMove(Notable(), Wilds); },
      .Open = Picker(NpcListType_All),
      .Then = "tap npclist/img_back/title/img_state"},
+    {.Name = "picker-studying", .Open = Picker(NpcListType_Study)},
     {.Name = "picker-post", .Open = Picker(NpcListType_Head, static_cast<int>(Department::SkillHall))},
     {.Name = "picker-dispatch", .Open = Picker(NpcListType_Call, Wilds)},
     {.Name = "picker-recall", .Open = Picker(NpcListType_Recall, GameDefine::KunSceneId)},
@@ -64,6 +65,7 @@ const Tour stops{
     {.Name = "disciple-rename",
      .Open = [] { Sheet(Notable()); },
      .Then = "tap ui_npcInfo/window/img_back/btn_changename"},
+    {.Name = "disciple-master", .Open = [] { Sheet(GameData::Schools::HeadId[PlayerSchool]); }},
     {.Name = "disciple-rival", .Open = [] { Sheet(GameData::Schools::HeadId[1]); }},
     {.Name = "post-holder", .Open = [] { Scene::Get<NpcInfoMenu>().OpenWindow(Notable()); }},
 };

@@ -38,6 +38,13 @@ void EmptyWorldlyDuties() {
   Business::State = TradeState::Idle;
 }
 
+void BuildAndRepair() {
+  FoundWorld();
+  Player::AddMaxStudentNum_State = 1;
+  Player::AddMaxStudentNum_LeftTime = GameDefine::AddMaxStudentNum_NeedTime;
+  Schools::ZhenState[PlayerSchool] = ArrayState::Repairing;
+}
+
 void StartResearch() {
   Management::StudyPolicyId = 14;
   Management::StudyPolicyLeftTime = 110;
@@ -58,11 +65,16 @@ const Tour stops{
     {.Name = "affairs", .Open = OpenAffairs},
     {.Name = "affairs-new-sect", .Prepare = BeginTutorial, .Open = OpenAffairs},
     {.Name = "affairs-busy", .Prepare = StartWorks, .Open = OpenAffairs},
+    {.Name = "affairs-building", .Prepare = BuildAndRepair, .Open = OpenAffairs},
     {.Name = "affairs-broken-array", .Prepare = BreakTopArray, .Open = OpenAffairs},
     {.Name = "affairs-outside", .Prepare = AddErrands, .Open = OpenAffairs, .Then = ToOutside},
     {.Name = "affairs-outside-none", .Open = OpenAffairs, .Then = ToOutside},
     {.Name = "affairs-worldly", .Open = OpenAffairs, .Then = ToWorldly},
     {.Name = "affairs-worldly-idle", .Prepare = EmptyWorldlyDuties, .Open = OpenAffairs, .Then = ToWorldly},
+    {.Name = "affairs-worldly-suspended",
+     .Prepare = [] { NpcManager::EndDuty(Business::Businessman[0]); },
+     .Open = OpenAffairs,
+     .Then = ToWorldly},
     {.Name = "main-hall-tutorial", .Prepare = BeginTutorial, .Open = OpenMainHall},
     {.Name = "main-hall-tutorial-policies",
      .Prepare = BeginTutorial,

@@ -2,6 +2,7 @@
 
 #include "sim/buffs.h"
 #include "state/game_data.h"
+#include "support/world.h"
 #include "tour/tour.h"
 #include "ui/items/draw_window.h"
 #include "ui/items/inventory_window.h"
@@ -75,6 +76,14 @@ const Tour stops{
            OpenDraws();
            Scene::Get<UI_Mystery>().Chou_Ani(DrawKind::Disciple);
          }},
+    {.Name = "draws-disciple-found",
+     .Prepare =
+         [] {
+           FoundWorld();
+           Player::Gem = GameDefine::ChouCostGem2;
+         },
+     .Open = OpenDraws,
+     .Then = "tap ui_mystery/window/btn_chou2\nwait 2"},
 };
 
 }  // namespace
