@@ -6,6 +6,7 @@ Modal {
     id: root
 
     property bool inFull: true
+    property bool mentored: true  // without lessons, the two gifts are all the actions
 
     objectName: "ui_npcInfo"
 
@@ -23,13 +24,14 @@ Modal {
         Picture { id: picture; anchors.centerIn: parent; width: 36; height: 48; sprite: "art/ui/kit/arrow" }
     }
 
-    component Action: Button { y: 80; width: 149; label.size: 26 }
+    component Action: Button { y: parent.height - height; width: 149; label.size: 26 }
 
     component Lesson: Guide {
         required property Item paper
 
         x: paper.x + target.x + target.width / 2; y: paper.y + paper.height - 12
         below: true
+        opacity: target.visible ? 1 : 0
     }
 
     Group {
@@ -46,7 +48,7 @@ Modal {
 
             Paper {
                 id: own
-                height: 898
+                height: 746 + actions.height
 
                 Arrow { objectName: "btn_left"; mirrored: true }
                 Label {
@@ -105,8 +107,9 @@ Modal {
                     text: Notice.AwaitsResearch
                 }
                 Item {
+                    id: actions
                     objectName: "btns"
-                    y: parent.height - height; width: parent.width; height: 152
+                    y: parent.height - height; width: parent.width; height: root.mentored ? 152 : 80
 
                     Button { objectName: "btn_fire"; x: 471; width: 149; label.size: 26; kind: Button.Quiet; text: Msg.Expel }
                     Action {
@@ -118,8 +121,8 @@ Modal {
                     }
                     Action { id: inner; objectName: "btn_tovip"; x: 157; text: Msg.MakeInnerDisciple }
                     Action { objectName: "btn_canceltovip"; x: 157; text: Msg.UnmakeInnerDisciple }
-                    Action { id: artefact; objectName: "btn_artefact"; x: 314; text: Notice.GrantArtefact }
-                    Action { id: pill; objectName: "btn_pill"; x: 471; text: Notice.GrantPill }
+                    Action { id: artefact; objectName: "btn_artefact"; x: root.mentored ? 314 : 149; text: Notice.GrantArtefact }
+                    Action { id: pill; objectName: "btn_pill"; x: root.mentored ? 471 : 322; text: Notice.GrantPill }
                 }
             }
             Lesson { objectName: "guide1"; paper: own; target: teach; shift: 60; text: Msg.GuideTeachMethod }

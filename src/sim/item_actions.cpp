@@ -35,6 +35,7 @@ bool GiveArtefact(int PId, int itemId) {
     AddItem(previous, 1);
   }
   GameLogic::UpdatePower();
+  Signals::ArtefactChangedHands();
   return true;
 }
 
@@ -48,6 +49,7 @@ void TakeBackArtefact(int PId, int itemId) {
   NpcManager::AddStudentAllegiance(PId, GameDefine::ReduceAllegiance_GiveBackFB);
   Base::SetNpcRealAttribute(PId);
   GameLogic::UpdatePower();
+  Signals::ArtefactChangedHands();
 }
 
 void Dismantle(int itemId) {

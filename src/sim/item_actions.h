@@ -1,5 +1,12 @@
 #pragma once
 
+#include "core/signal.h"
+
+namespace Signals {
+// One of the player's people was given an artefact, or has handed one back.
+inline Signal<> ArtefactChangedHands;
+}  // namespace Signals
+
 // What the player does with the things in the storehouse, pills apart. The caller has seen to it that the
 // item is in stock. An action that returns false has changed nothing, and a message line has said why.
 namespace ItemManager {

@@ -6,6 +6,7 @@
 
 #include "design/game_config.h"
 #include "sim/founding.h"
+#include "sim/item_actions.h"
 #include "sim/mentoring.h"
 #include "sim/npc_progress.h"
 #include "sim/npc_queries.h"
@@ -64,6 +65,7 @@ UI_NpcInfo::UI_NpcInfo()
   Signals::NpcDied.Connect(*this, [this](int PId) {
     if (IsOpen() && PId == PId_) CloseWindow();
   });
+  Signals::ArtefactChangedHands.Connect(*this, [this] { RefreshUI(); });
   Signals::PillTaken.Connect(*this, [this](int PId) {
     if (GameTip::LingState) return;
     CloseWindow();
@@ -123,14 +125,22 @@ void UI_NpcInfo::ShowOwnValues() {
   info_["state"].SetText(GameData::GetNpcStateName(PId_));
   rows_.Show(PId_);
   info_["skill_level_tip"].Show(Mentoring::AwaitsResearch(PId_));
-
-  ShowTeachButton();
-  info_["btns/btn_tovip"].Show(Npc::Vip[PId_] != 1);
-  info_["btns/btn_canceltovip"].Show(Npc::Vip[PId_] == 1);
-  info_["btn_callback"].Show(Mentoring::OffersCallBack(PId_));
+  ShowMentoring();
   const bool browsable = Scene::Get<NpcList>().Listed().size() > 1;
   info_["btn_left"].Show(browsable);
   info_["btn_right"].Show(browsable);
+}
+
+// The master has a sheet too, but is nobody's pupil: he only receives things.
+void UI_NpcInfo::ShowMentoring() const {
+  const bool disciple = Tasks::IsOurDisciple(PId_);
+  thisUI.SetFlag("mentored", disciple);
+  info_["btns/btn_teach"].Show(disciple);
+  info_["btns/btn_tovip"].Show(disciple && Npc::Vip[PId_] != 1);
+  info_["btns/btn_canceltovip"].Show(disciple && Npc::Vip[PId_] == 1);
+  info_["btns/btn_fire"].Show(disciple);
+  info_["btn_callback"].Show(disciple && Mentoring::OffersCallBack(PId_));
+  ShowTeachButton();
 }
 
 void UI_NpcInfo::ShowTeachButton() const {

@@ -8,7 +8,7 @@
 #include "ui/disciples/person_rows.h"
 
 // One person's sheet: in full and with the master's actions for the player's own people, in short for others.
-// It follows Signals::NpcDied and Signals::PillTaken by itself.
+// It follows deaths, pills and artefacts by their signals.
 class UI_NpcInfo : public Window {
  public:
   UI_NpcInfo();
@@ -17,8 +17,7 @@ class UI_NpcInfo : public Window {
   void CloseWindow() override;
   void RefreshUI() override;
 
-  // After an artefact was given or taken back. Both do nothing while the window is closed.
-  void RefreshItem() { RefreshUI(); }
+  // Does nothing while the window is closed.
   void PlayEquipEffect() const;
 
  private:
@@ -27,6 +26,7 @@ class UI_NpcInfo : public Window {
   void LoadData();
   void ShowValues();
   void ShowOwnValues();
+  void ShowMentoring() const;
   void ShowTeachButton() const;
   void PlayEffect(std::string_view effect, std::string_view sound) const;
   void ViewAnotherNpcInfo(bool left);

@@ -170,7 +170,6 @@ void UI_Items::GiveItem() {
   } else if (!GiveArtefact()) {
     return;
   }
-  Scene::Get<UI_NpcInfo>().RefreshItem();
   CloseWindow();
 }
 

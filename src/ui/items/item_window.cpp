@@ -8,7 +8,6 @@
 #include "sim/npc_progress.h"
 #include "state/game_data.h"
 #include "ui/common/pictures.h"
-#include "ui/disciples/disciple_window.h"
 #include "ui/items/inventory_window.h"
 #include "ui/messages/tips.h"
 
@@ -100,7 +99,6 @@ void UI_ItemInfo::GetBack() {
 void UI_ItemInfo::GetBack_() {
   if (IsHolderOurs()) ItemManager::TakeBackArtefact(PId_, itemIndex_);
   CloseWindow();
-  Scene::Get<UI_NpcInfo>().RefreshItem();
 }
 
 void UI_ItemInfo::Use(int count) {

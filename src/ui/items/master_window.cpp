@@ -4,6 +4,7 @@
 
 #include "design/realms.h"
 #include "sim/game_tip.h"
+#include "sim/item_actions.h"
 #include "sim/npc_queries.h"
 #include "state/game_data.h"
 #include "ui/common/pictures.h"
@@ -40,6 +41,9 @@ UI_HeadInfo::UI_HeadInfo()
   curInfo_["btn_changename"].OnClick([this] { changeName_.Open(); });
   curInfo_["btn_give_artefact"].OnClick([] { OpenItemList(ItemType::Artefact); });
   curInfo_["btn_give_pill"].OnClick([] { OpenItemList(ItemType::Pill); });
+  Signals::ArtefactChangedHands.Connect(*this, [this] {
+    if (IsOpen()) RefreshUI();
+  });
 }
 
 void UI_HeadInfo::OpenWindow() {

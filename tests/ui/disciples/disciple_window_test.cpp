@@ -4,6 +4,7 @@
 
 #include "screen/screen_test.h"
 #include "sim/buffs.h"
+#include "sim/item_actions.h"
 #include "sim/npc_factory.h"
 #include "sim/npc_progress.h"
 #include "sim/pills.h"
@@ -28,6 +29,7 @@ namespace Player = GameData::Player;
 constexpr int Wilds = 7;
 constexpr int Sword = 0;
 constexpr int CultivationPill = 27;
+constexpr int TraitPill = 38;
 
 class DiscipleWindow : public ScreenTest {
  protected:
@@ -106,8 +108,7 @@ TEST_F(DiscipleWindow, LeadsToEveryDetailAndToTheStore) {
   EXPECT_TRUE(said.Has(Msg::SectHasNoArtefact));
   Player::OurItemsCount[Sword] = 1;
   ExpectOpens<UI_Items>("btns/btn_artefact");
-  Npc::Fabao[0][PId] = Sword;
-  Scene::Get<UI_NpcInfo>().RefreshItem();
+  ASSERT_TRUE(ItemManager::GiveArtefact(PId, Sword));
   ExpectOpens<UI_ItemInfo>("item/scroll/grid/@0");
 
   Player::GuideTipIndex = 12;
@@ -224,6 +225,23 @@ TEST_F(DiscipleWindow, CallsBackAnybodyButThePageSpacesDisciple) {
   }
   EXPECT_EQ(Npc::OutsideState[traveller], TravelState::Returning);
   EXPECT_EQ(FindBrokenInvariant(), "");
+}
+
+TEST_F(DiscipleWindow, OffersTheMasterGiftsButNoneOfADisciplesTreatment) {
+  const int master = GameData::Schools::HeadId[PlayerSchool], disciple = AddDisciple();
+  Player::OurItemsCount[TraitPill] = 1;
+  Begin(None);
+  // As on a campaign, from which a disciple could be called back.
+  for (const int PId : {master, disciple}) GameLogic::TransferNpc(PId, Wilds);
+  ASSERT_TRUE(ItemManager::NpcUseItem(master, TraitPill));
+  for (const int PId : {master, disciple}) {
+    EXPECT_TRUE(Shows(PId));
+    EXPECT_TRUE(At("btns/btn_pill").IsShown());
+    for (const char* button : {"btns/btn_teach", "btns/btn_tovip", "btns/btn_fire", "btn_callback"}) {
+      EXPECT_EQ(At(button).IsShown(), PId == disciple) << button;
+    }
+    Open(disciple);
+  }
 }
 
 TEST_F(DiscipleWindow, ThePopUpOfAnAgentsSeatEndsThatDutyOnly) {

@@ -58,7 +58,6 @@ TEST_F(MasterWindow, AnArtefactIsGivenOnlyWithASlotFreeAndGoesIntoTheFirst) {
     tap ui_headinfo/window/img_back/item/scroll/grid/#26
     tap ui_iteminfo/window/img_back/btn_getback
     tap tips/open/@0/img_back/btn_confirm
-    wait 1
     tap ui_headinfo/window/img_back/item/scroll/grid/#-1
     tap ui_items/window/img_back/scroll/grid/#0
     tap ui_items/window/img_back/scroll/grid/#0
