@@ -84,6 +84,34 @@ TEST_F(SceneWindow, FoundsTheSectAtASeatThatIsInSight) {
   EXPECT_FLOAT_EQ(game->At("Main Camera").Number("centreX"), 4.01f);
 }
 
+TEST_F(SceneWindow, AGameLeftBetweenTheFoundingAndTheMainSkillIsLedBackToThatChoice) {
+  StartNewGame();
+  Enter();
+  Run(R"(
+    tap ui_start/window/btn_confirm
+    tap changename/btn_close
+    wait 1
+    tap world/map/#2
+    tap ui_choosescene/window/img_back/btn_confirm
+  )");
+  Restart();
+  Run(R"(
+    play 90
+    hidden ui_start
+    hidden world
+    shown mainUI/btn_skill/guide
+    tap mainUI/btn_skill
+    tap ui_skill/window/btn_close
+    shown ui_skill/window/img_back/guide
+    tap ui_skill/window/img_back/skill/skill_m/icon_back/icon
+    tap ui_selectskill/window/scroll/grid/#1
+    play 2
+    tap ui_skill/window/btn_close
+    hidden ui_skill
+  )");
+  EXPECT_EQ(Npc::Skill[0][Schools::HeadId[PlayerSchool]], 1);
+}
+
 TEST_F(SceneWindow, EachAgentUncoversMoreOfARival) {
   FoundWorld();
   Player::Name = "{0}宗";
