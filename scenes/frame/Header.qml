@@ -92,13 +92,20 @@ Group {
         Rectangle {
             objectName: "init_miniscene"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 116; width: advice.width + 56; height: 60
+            y: 116; width: advice.width + 56; height: 96
             radius: 16
             color: Theme.inkGlass
             border { width: 2; color: Theme.gold }
             visible: false
 
-            Label { id: advice; anchors.centerIn: parent; text: Msg.ChooseSectSite; size: 28; color: Theme.paleGold }
+            Label { id: advice; x: 28; y: 10; height: 42; text: Msg.ChooseSectSite; size: 28; color: Theme.paleGold }
+            Label {
+                y: 54; width: parent.width; height: 32
+                centred: true
+                text: Notice.DragForMoreSeats
+                size: Theme.smallText
+                color: Theme.paper
+            }
         }
     }
 }

@@ -26,7 +26,7 @@ Group {
             id: words
             objectName: "msg"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, 620)
+            width: Math.min(implicitWidth, 656)
             lineHeight: 1
             centred: true
             color: line.tint
@@ -52,7 +52,7 @@ Group {
     }
     Band {
         objectName: "queued"
-        foot: lines.height / 2 + 400
+        foot: lines.height / 2 + 304
 
         Template { Line { tint: "#CDEBC5" } }
     }

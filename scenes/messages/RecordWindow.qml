@@ -20,7 +20,7 @@ Modal {
                     width: list.cellWidth
                     height: line.height + 20
 
-                    Paragraph { id: line; objectName: "record"; y: 10; width: parent.width; size: 24 }
+                    Paragraph { id: line; objectName: "record"; y: 10; width: parent.width; size: Theme.smallText }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
                 }
             }

@@ -1,3 +1,5 @@
+#include "core/store.h"
+#include "sim/game_start.h"
 #include "state/player.h"
 #include "support/world.h"
 #include "tour/tour.h"
@@ -16,6 +18,12 @@ void YoungSect() {
   GameData::Player::GuideTipIndex = 0;
 }
 
+void MeetDamagedSlot() {
+  GameData::LeaveGame();
+  Store::SetString("save0WorldTime", "?");
+  Scene::Load("game");
+}
+
 const Tour stops{
     {.Name = "sect", .Then = "play 9"},
     {.Name = "sect-young", .Prepare = YoungSect, .Then = "wait 1"},
@@ -30,6 +38,7 @@ const Tour stops{
     {.Name = "loading", .Open = OpenWindowOf<LeaveWindow>, .Then = "tap ui_newgame/window/btn_confirm"},
     {.Name = "title", .Open = OpenWindowOf<LeaveWindow>, .Then = ToTitle},
     {.Name = "title-slots", .Open = OpenWindowOf<LeaveWindow>, .Then = ToTitle + "tap btn_save"},
+    {.Name = "title-damaged", .Open = MeetDamagedSlot, .Then = "wait 0.25\ntap btn_save\nwait 0.25"},
 };
 
 }  // namespace
