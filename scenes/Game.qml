@@ -32,8 +32,8 @@ Group {
             }
             ImageEffects { source: gameView; blur: mainCamera.blur }
 
+            // The windows. Their order here means nothing: the one opened last lies on top.
             Group {
-                // Frame.
                 SettingsWindow {}
                 LanguageWindow {}
                 LeaveWindow {}
@@ -42,17 +42,14 @@ Group {
                 OpeningWindow {}
                 HelpWindow {}
 
-                // World.
                 SceneWindow {}
                 SeatChoice {}
                 BattleList {}
 
-                // Disciples.
                 Picker {}
                 DiscipleWindow {}
                 PostMenu {}
 
-                // Items.
                 MasterWindow {}
                 InventoryWindow {}
                 DrawWindow {}
@@ -60,18 +57,15 @@ Group {
                 TraitPopup {}
                 BuffPopup {}
 
-                // Halls.
                 DepartmentWindow {}
                 ManagementWindow {}
 
-                // Crafts.
                 SkillHallWindow {}
                 SkillWindow {}
                 SkillChoice {}
                 HerbWindow {}
                 ForgeWindow {}
 
-                // Events.
                 SpiritPoolWindow {}
                 PageSpaceWindow {}
                 PageEventWindow {}
@@ -80,7 +74,6 @@ Group {
                 SeaLadderWindow {}
                 DreamlandWindow {}
 
-                // Offers.
                 AwardWindow {}
                 PayWindow {}
                 RechargeRewardWindow {}
@@ -94,6 +87,7 @@ Group {
                 RewardWindow {}
             }
 
+            // Above every window, each over the one before it.
             DrawAnimations {}
             WaitingTip {}
             BuyMask {}

@@ -72,31 +72,16 @@ void AddTitleComponents() { Scene::Add<SystemMsg, ClickSound, Click_Effect, UI_S
 void AddGameComponents() {
   if (GameData::StartGame() != GameData::StartResult::Started) return Scene::Load("menu");
 
-  Scene::Add<SystemMsg, SystemTip, UI_Ani, UI_Reward, UI_Record, GuideTip, UI_RandomShop>();
-
-  // Frame.
+  // The messages come first, so that nothing the others say as they start is lost.
+  Scene::Add<SystemMsg, SystemTip, UI_Ani, UI_Reward, UI_Record, GuideTip>();
   Scene::Add<GameLoop, GameEntry, Header, MainScreen, MainButtons, ClickSound, Click_Effect, Plane_Script>();
   Scene::Add<UI_Setting, UI_Language, UI_GameHelp, UI_Start, UI_LookSelf, LeaveWindow>();
-
-  // World.
   Scene::Add<UI_Blur, CameraMove, WorldMap, UI_SceneInfo, BattleList>();
-
-  // Disciples.
   Scene::Add<NpcList, UI_NpcInfo, NpcInfoMenu>();
-
-  // Items.
-  Scene::Add<UI_Items, UI_ItemInfo, UI_HeadInfo, UI_CharacterInfo, UI_BuffInfo, UI_Mystery>();
-
-  // Halls.
+  Scene::Add<UI_Items, UI_ItemInfo, UI_HeadInfo, UI_CharacterInfo, UI_BuffInfo, UI_Mystery, UI_RandomShop>();
   Scene::Add<UI_Department, UI_Management>();
-
-  // Crafts.
   Scene::Add<UI_Skill, UI_SelectSkill, UI_SkillInfo, UI_Herb, UI_WeaponMaker>();
-
-  // Events.
   Scene::Add<UI_CloseStudy, UI_GodBook, UI_GodBookEvent, UI_Over, UI_Knockout, UI_Kun, UI_SchoolDreamland>();
-
-  // Offers.
   Scene::Add<Services, AnalyticsReporter, Ads, UI_NetRequest, Cashier>();
   Scene::Add<UI_Award, UI_Pay, UI_RechargeReward, UI_Share, UI_Review, UI_Focus, UI_NewGames>();
 }

@@ -93,7 +93,6 @@ void CreateSchool(int index, int headId) {
   Schools::Power[index] = GetNpcRealmPower(headId);
   Schools::PolicyType[index] = GameConfig::School[index].InitPolicyType;
   Schools::CreateYear[index] = World::Year();
-  Signals::SchoolCreated(index);
   CreateSchoolInitStudent(index);
 }
 

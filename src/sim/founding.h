@@ -7,10 +7,7 @@
 
 namespace Signals {
 
-// A rival sect has taken its seat on the map: its school index.
-inline Signal<int> SchoolCreated;
-
-// The player's sect has a new name: the naming window closes, the header and the map show it.
+// The player's sect has a new name, which the header and the map show.
 inline Signal<> SchoolRenamed;
 
 }  // namespace Signals

@@ -27,8 +27,6 @@
 namespace GameData {
 namespace {
 
-constexpr std::string_view HasPlayedKey = "DearPlayer";
-
 // Healing pills, swords, a zither, cultivation pills, forge stones and luck charms.
 constexpr std::array<Reward, 6> StartingItems{{{41, 8}, {0, 5}, {3, 1}, {27, 8}, {42, 6}, {48, 2}}};
 
@@ -94,14 +92,14 @@ void ForgetLastScene() {
 
 StartResult StartGame() {
   ForgetLastScene();
-  const std::string slot = Store::GetString("SaveIndex");
+  const std::string slot = ChosenSlot();
   if (!IsSlot(slot)) return StartResult::InvalidSlot;
 
-  if (!Store::IsYes(HasPlayedKey)) {
+  if (!HasPlayed()) {
     NewSave(slot);
-    Store::SetYes(HasPlayedKey, true);
+    NoteFirstGame();
     // From now on the stored language counts instead of the device's, so it must be the one being read.
-    Store::SetInt("Language", LanguageBase::Language);
+    Store::SetInt(LanguageBase::LanguageKey, LanguageBase::Language);
   } else if (IsSlotFree(slot)) {
     NewSave(slot);
   } else if (Load(slot)) {

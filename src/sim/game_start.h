@@ -4,11 +4,11 @@ namespace GameData {
 
 enum class StartResult {
   Started,
-  InvalidSlot,  // "SaveIndex" names none of the three slots.
+  InvalidSlot,  // The chosen slot is none of the three.
   Refused,      // The slot is damaged. It stays as it is until the player deletes it.
 };
 
-// Continues the game of the slot that "SaveIndex" names, or creates one there, and starts the world clock.
+// Continues the game of the chosen slot, or creates one there, and starts the world clock.
 // Unless it answers Started no game is loaded, and the player belongs on the title scene.
 [[nodiscard]] StartResult StartGame();
 

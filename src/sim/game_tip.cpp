@@ -71,7 +71,7 @@ void PlayUIAni(GainKind anitype, std::int64_t num, bool big) {
 
 std::string GetPopularMoneyNumber(std::int64_t num) {
   for (const NumberBand& band :
-       Store::GetInt("Language") == ThousandsLanguage ? ThousandBands : MyriadBands) {
+       Store::GetInt(LanguageBase::LanguageKey) == ThousandsLanguage ? ThousandBands : MyriadBands) {
     if (num < band.from) continue;
     std::string digits = FixedText(static_cast<float>(num) / band.divisor, 2);
     if (digits.ends_with(".00")) digits.erase(digits.find('.'));

@@ -159,3 +159,9 @@ std::string Base::GetZhenStateDesc(ArrayState state) {
     default: return Text(Msg::ArrayStateNormal);
   }
 }
+
+std::string Base::GetZhenLifeDesc(int school) {
+  const float share =
+      static_cast<float>(Schools::ZhenLife[school]) / static_cast<float>(ArrayOf(school).Life);
+  return FixedText(share * 100, 2) + '%';
+}

@@ -24,4 +24,7 @@ namespace Base {
 
 std::string GetZhenStateDesc(ArrayState state);
 
+// How much is left of the shield of a sect that has an array: "96.50%".
+std::string GetZhenLifeDesc(int school);
+
 }  // namespace Base

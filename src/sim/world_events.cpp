@@ -148,7 +148,6 @@ void WorldEventOver() {
   Event::WorldEventType = WorldEventKind::None;
   Scene::WorldEvent[Event::WorldEventSceneId] = 0;
   GameTip::SystemMsg_Special2(Msg::WorldCalmAgain);
-  Signals::WorldEventEnded();
 }
 
 }  // namespace

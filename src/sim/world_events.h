@@ -1,11 +1,6 @@
 #pragma once
 
-#include "core/signal.h"
 #include "state/world.h"
-
-namespace Signals {
-inline Signal<> WorldEventEnded;  // The shares are paid, the site is free and everybody is on the way home.
-}  // namespace Signals
 
 // A world boss or a treasure hunt at one of the wild sites, open to every sect.
 namespace GameLogic {

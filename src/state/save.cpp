@@ -12,6 +12,9 @@
 namespace GameData {
 namespace {
 
+constexpr std::string_view ChosenSlotKey = "SaveIndex";
+constexpr std::string_view HasPlayedKey = "DearPlayer";
+
 std::string SlotKey(std::string_view slot, std::string_view suffix) {
   return std::string("save").append(slot).append(suffix);
 }
@@ -75,6 +78,12 @@ bool IsSlotUsed(std::string_view slot) { return Store::IsYes(FlagKey(slot)); }
 bool IsSlotFree(std::string_view slot) { return Store::GetString(FlagKey(slot)) == "no"; }
 
 void SetSlotUsed(std::string_view slot, bool used) { Store::SetYes(FlagKey(slot), used); }
+
+std::string ChosenSlot() { return Store::GetString(ChosenSlotKey); }
+void ChooseSlot(std::string_view slot) { Store::SetString(ChosenSlotKey, std::string(slot)); }
+
+bool HasPlayed() { return Store::IsYes(HasPlayedKey); }
+void NoteFirstGame() { Store::SetYes(HasPlayedKey, true); }
 
 SlotSummary SummarizeSlot(std::string_view slot) {
   SlotSummary summary{.Name = Store::GetString(SlotKey(slot, "Name"))};

@@ -35,6 +35,14 @@ bool IsSlotUsed(std::string_view slot);
 bool IsSlotFree(std::string_view slot);
 void SetSlotUsed(std::string_view slot, bool used);
 
+// The slot that the game scene opens on: the title's last choice, which need not name a slot at all.
+std::string ChosenSlot();
+void ChooseSlot(std::string_view slot);
+
+// Whether this installation has ever created a game.
+bool HasPlayed();
+void NoteFirstGame();
+
 // What the title's list shows of a slot.
 struct SlotSummary {
   std::string Name;

@@ -42,6 +42,9 @@ namespace LanguageBase {
 inline constexpr int Simplified = 0;
 inline constexpr int Traditional = 1;
 
+// The settings key of the player's choice.
+inline constexpr std::string_view LanguageKey = "Language";
+
 // The active row. Every text of any other row than the two above is empty.
 inline int Language = Simplified;
 

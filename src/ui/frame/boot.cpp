@@ -1,7 +1,6 @@
 #include "ui/frame/boot.h"
 
 #include "core/scheduler.h"
-#include "core/store.h"
 #include "state/save.h"
 #include "ui/common/sound.h"
 
@@ -10,7 +9,7 @@ namespace {
 constexpr float BootTime = 2.5f;
 
 void EnterGame() {
-  if (Store::IsYes("DearPlayer")) return Scene::Load("game");
+  if (GameData::HasPlayed()) return Scene::Load("game");
   Settings::SoundOn(true);
   Settings::MusicOn(true);
   Settings::AutoSaveOn(true);

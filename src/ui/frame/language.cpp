@@ -7,11 +7,10 @@
 #include "engine/device.h"
 #include "sim/game_start.h"
 #include "sim/saving.h"
+#include "state/save.h"
 #include "text/text.h"
 
 namespace {
-
-constexpr std::string_view LanguageKey = "Language";
 
 struct LanguageRow {
   Msg name;
@@ -42,7 +41,7 @@ void ChooseLanguage() {
   if (const int stored = Store::GetInt(LanguageKey); stored < 0 || stored >= std::ssize(Languages)) {
     SetLanguage(Simplified);
   }
-  const bool undecided = !Store::HasKey(LanguageKey) && !Store::IsYes("DearPlayer");
+  const bool undecided = !Store::HasKey(LanguageKey) && !GameData::HasPlayed();
   Language = undecided ? GetDeviceLanguage() : Store::GetInt(LanguageKey);
   Assets::UseFont(Languages[Language].font);
 }

@@ -38,12 +38,6 @@ constexpr struct {
     {GameDefine::PolicyId_UnlockSchooldreamland, "btn_schooldreamland/lock", "school/map/huanjing"},
 };
 
-std::string ArrayLifeText(int level) {
-  if (level == None) return Text(Msg::NotBuilt);
-  const float share = static_cast<float>(Schools::ZhenLife[PlayerSchool]) / GameConfig::Zhen[level].Life;
-  return FixedText(share * 100, 2) + '%';
-}
-
 }  // namespace
 
 MainScreen::MainScreen()
@@ -92,9 +86,9 @@ void MainScreen::RefreshAll() const {
 
 void MainScreen::RefreshBaseInfo() const {
   const Node base = mainUI_["base"];
-  const int level = Schools::ZhenLevel[PlayerSchool];
-  base["zhen/life"].SetText(ArrayLifeText(level));
-  base["zhen/state"].SetText(level == None ? "" : Base::GetZhenStateDesc(Schools::ZhenState[PlayerSchool]));
+  const bool built = Schools::ZhenLevel[PlayerSchool] != None;
+  base["zhen/life"].SetText(built ? Base::GetZhenLifeDesc(PlayerSchool) : Text(Msg::NotBuilt));
+  base["zhen/state"].SetText(built ? Base::GetZhenStateDesc(Schools::ZhenState[PlayerSchool]) : "");
   base["state"].SetText(Base::GetBattleStateDesc(PlayerSchool));
   base["power/num"].SetNumber(Base::GetSchoolPower(PlayerSchool));
   base["godbook/count"].SetText(Text(Msg::PagesOwnedAndKnown, Base::GetGodBookCount(PlayerSchool),
@@ -131,9 +125,8 @@ void MainScreen::ShowBtns() const {
 }
 
 void MainScreen::ShowAwardCountdown() const {
-  const bool ready = Settings::IsAwardReady();
   const float left = Settings::AwardSecondsLeft();
-  rightButtons_["btn_award/tip"].Show(ready);
+  rightButtons_["btn_award/tip"].Show(Settings::IsAwardReady());
   rightButtons_["btn_award/time"].Show(left > 0);
   rightButtons_["btn_award/time"].SetText(Base::GetCountdown(left));
 }

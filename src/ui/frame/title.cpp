@@ -1,6 +1,5 @@
 #include "ui/frame/title.h"
 
-#include "core/store.h"
 #include "design/game_config.h"
 #include "sim/game_tip.h"
 #include "state/save.h"
@@ -24,7 +23,7 @@ bool IsOccupied(const std::string& slot) { return GameData::IsSlotUsed(slot) || 
 
 // From here on the title takes no input, so the choice cannot change under the start that is pending.
 void EnterGame(int slot, float delay) {
-  Store::SetString("SaveIndex", std::to_string(slot));
+  GameData::ChooseSlot(std::to_string(slot));
   GameLogic::ShowUICover(delay);
   Scheduler::After(delay, [] { Scene::Load("game"); });
 }
@@ -58,7 +57,7 @@ void Menu::Start() {
     const std::string slot = std::to_string(index);
     anyGame = anyGame || IsOccupied(slot);
     // This is why the player finds the title instead of the game.
-    if (slot == Store::GetString("SaveIndex") && IsDamaged(slot)) {
+    if (slot == GameData::ChosenSlot() && IsDamaged(slot)) {
       GameTip::SystemMsg(Text(Notice::SlotDamaged, index + 1));
     }
   }
@@ -67,8 +66,8 @@ void Menu::Start() {
   ui["btn_save"].Show(anyGame);
   ui["btn_start"].Show(!anyGame);
   ui["btn_start"].OnClick([this] { GameStart(FirstSlot); });
-  ui["btn_save"].OnClick([] { Scene::Get<UI_Save>().OpenWindow(); });
-  ui["btn_language"].OnClick([] { Scene::Get<UI_Language>().OpenWindow(); });
+  ui["btn_save"].OnClick(OpenWindowOf<UI_Save>);
+  ui["btn_language"].OnClick(OpenWindowOf<UI_Language>);
 }
 
 void Menu::GameStart(int slot) {

@@ -1,6 +1,5 @@
 #include "ui/messages/gain_popups.h"
 
-#include "sim/currency.h"
 #include "ui/common/window.h"
 
 UI_Ani::UI_Ani() : gains_(GameUI()["gains"]) {
@@ -13,5 +12,4 @@ void UI_Ani::PlayGetMoney(GainKind anitype, std::int64_t num, bool big) {
   const float delay = queue_.Join();
   Scheduler::After(delay, [popup, big] { popup.Trigger(big ? "big" : "normal"); });
   Scheduler::After(delay + queue_.Span(), [popup] { popup.Destroy(); });
-  GameLogic::IsGetBigMoney = false;
 }

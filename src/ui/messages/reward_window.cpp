@@ -35,7 +35,6 @@ void UI_Reward::OpenWindow(const RewardList& items) {
     const auto [id, count] = entry;
     row.SetTag(id);
     row.SetName(std::to_string(id));
-    row.SetName(std::to_string(id));
     SetItemCell(row, id);
     row["count"].SetNumber(count);
     row["name"].SetText(id < 0 ? "" : Text(GameConfig::Item[id].NameId));

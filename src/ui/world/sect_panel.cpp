@@ -30,11 +30,8 @@ bool Knows(Secret secret) {
 std::string IfKnown(bool known, const std::string& fact) { return known ? fact : "???"; }
 
 std::string DescribeArray(int school) {
-  const int level = Schools::ZhenLevel[school];
-  if (level == None) return Text(Msg::ArrayNotBuilt);
-  const float share =
-      static_cast<float>(Schools::ZhenLife[school]) / static_cast<float>(GameConfig::Zhen[level].Life);
-  return fmt::format("{}% ({})", FixedText(share * 100, 2),
+  if (Schools::ZhenLevel[school] == None) return Text(Msg::ArrayNotBuilt);
+  return fmt::format("{} ({})", Base::GetZhenLifeDesc(school),
                      Base::GetZhenStateDesc(Schools::ZhenState[school]));
 }
 
