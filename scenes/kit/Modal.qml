@@ -6,10 +6,13 @@ Rectangle {
     property int rank: 0        // 1 for a pop-up that must stay above a window reopened beneath it
     property bool blurs: true   // the blur marker; it counts on the root of a window only
 
+    signal raise
+
     anchors.fill: parent
     color: Theme.veil
     visible: false
-    onVisibleChanged: if (visible) z = rank * 1e9 + ++Theme.openings
+    onVisibleChanged: if (visible) raise()
+    onRaise: z = rank * 1e9 + ++Theme.openings
 
     Shield {}
 }

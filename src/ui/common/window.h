@@ -21,6 +21,9 @@ class Window : public Component {
   // Binds the root's nearest "btn_close", if it has one.
   explicit Window(std::string_view rootName, float refreshPeriod = GameDefine::perWorldTime);
 
+  // For a window that several others lead to: a tip may have opened one of those over it.
+  void ShowOnTop() const;
+
   const Node thisUI;
 
  private:

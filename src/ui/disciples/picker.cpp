@@ -90,7 +90,7 @@ void NpcList::OpenWindow(NpcListType openType, int department, std::array<int, 2
   InitDifferent();
   ShowNpcList_();
   RefreshStudentInfo();
-  thisUI.Show();
+  ShowOnTop();
 }
 
 void NpcList::OpenWindow_All() {

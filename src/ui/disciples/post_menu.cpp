@@ -28,7 +28,7 @@ void NpcInfoMenu::OpenWindow(int PId, Seat seat) {
   thisUI["level"].SetText(GameData::GetNpcLevelName(PId));
   thisUI["post"].SetText(seat_ == Seat::Duty ? GameData::GetNpcStateName(PId)
                                              : GameData::GetNpcPositionName(PId));
-  thisUI.Show();
+  ShowOnTop();
 }
 
 void NpcInfoMenu::ViewNpcInfo() {

@@ -86,7 +86,7 @@ void UI_Items::Open(Mode openType, int itemType) {
   openType_ = openType;
   itemType_ = itemType;
   LoadData();
-  thisUI.Show();
+  ShowOnTop();
 }
 
 void UI_Items::CloseWindow() {

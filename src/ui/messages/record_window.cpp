@@ -15,5 +15,5 @@ void UI_Record::OpenWindow(RecordType recordType) {
     if (EventRecordType[line] == recordType) recordlist.push_back(EventRecord[line]);
   }
   record_list_.Fill(recordlist, [](const Node& row, std::string_view line) { row["record"].SetText(line); });
-  thisUI.Show();
+  ShowOnTop();
 }

@@ -1,5 +1,6 @@
 #include "screen/screen_test.h"
 #include "sim/npc_progress.h"
+#include "sim/posts.h"
 #include "sim/skill_research.h"
 #include "state/departments.h"
 #include "state/npc.h"
@@ -10,6 +11,9 @@
 #include "ui/crafts/skill_choice.h"
 #include "ui/crafts/skill_hall_window.h"
 #include "ui/crafts/skill_window.h"
+#include "ui/disciples/picker.h"
+#include "ui/disciples/post_menu.h"
+#include "ui/messages/record_window.h"
 
 namespace {
 
@@ -41,6 +45,38 @@ TEST_F(SkillHall, KeepsThePlayerUntilAMainSkillIsChosen) {
     hidden ui_skill
   )");
   EXPECT_EQ(said.Count(Text(Msg::ChooseSectMethodFirst)), 1);
+}
+
+TEST_F(SkillHall, TheWayToTheMapRemindsOfAMainSkillStillToBeChosen) {
+  FoundWorld();
+  Enter();
+  Run("tap information/img_back/btn_world\nplay 1\ntap information/img_back/btn_school");
+  EXPECT_FALSE(said.Has(Msg::ChooseSectMethodFirst));
+  Skill::StudyLevel[HomeSkill] = -1;
+  Run("tap information/img_back/btn_world\nplay 1\nshown world");
+  EXPECT_EQ(said.Count(Text(Msg::ChooseSectMethodFirst)), 1);
+}
+
+TEST_F(SkillHall, OpenedByATipOverOtherWindowsItStillLeadsToThem) {
+  LateGame();
+  NpcManager::ReleasePost(Skill::ElderId[0]);
+  GameLogic::UpgradeSkill(HomeSkill);
+  Enter();
+  game->CloseTips();
+  Scene::Get<NpcList>().OpenWindow_All();
+  Scene::Get<NpcInfoMenu>().OpenWindow(Skill::HeadId);
+  Scene::Get<UI_Record>().OpenWindow(RecordType::Forge);
+  Skill::StudyAffairsLeftTime = 1;
+  Run("wait 1.1\ntap tips/open/@0/img_back/btn_view");
+  game->CloseTips();
+
+  const std::pair<std::string, const char*> ways[] = {{"elder/scroll/grid/#0", "npclist"},
+                                                      {"head/back_icon", "ui_npcinfomenu"},
+                                                      {"record/btn_record", "ui_record"}};
+  for (const auto& [control, window] : ways) {
+    game->Tap("ui_skill/window/img_back/" + control);
+    game->Tap(game->At(window).FindNearest("btn_close"));
+  }
 }
 
 TEST_F(SkillHall, ThePointersLeadToAnUpgradeWhichThreeTapsCancel) {
