@@ -1,7 +1,6 @@
 #include "sim/ascension.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/store.h"
 #include "design/game_config.h"
@@ -12,25 +11,23 @@
 #include "sim/npc_progress.h"
 #include "sim/sect_power.h"
 #include "sim/skill_slots.h"
+#include "sim/tasks.h"
 #include "state/game_data.h"
 
 using namespace GameData;
 using NpcManager::MainSkillSlot;
+using Tasks::IsOurDisciple;
 
 namespace {
 
 // A successor must stand above this realm. Without one, a nameless master of this realm takes over.
 constexpr int NamelessMasterLevel = 4;
 
-bool IsOurDisciple(int PId) {
-  return Npc::School[PId] == PlayerSchool && Npc::Position[PId] != Position::Master && Npc::Death[PId] == 0;
-}
-
-std::optional<Msg> WhyNotAscend(const std::vector<int>& company) {
+GameTip::Refusal WhyNotAscend(const std::vector<int>& company) {
   if (Base::GetAllGodBookCount(PlayerSchool) < GameDefine::Feisheng_NeedGodbookCount)
     return Msg::NotEnoughPages;
   if (std::ssize(company) < GameDefine::Feisheng_NeedNpcCount) return Msg::NotEnoughAscenders;
-  return std::nullopt;
+  return {};
 }
 
 void BurnPages() {
@@ -88,10 +85,7 @@ std::vector<int> GetFeishengNeedNpcList() {
 bool Feisheng() {
   if (Player::AllDone > 0) return false;
   const std::vector<int> company = GetFeishengNeedNpcList();
-  if (const auto refusal = WhyNotAscend(company)) {
-    GameTip::SystemMsg(*refusal);
-    return false;
-  }
+  if (GameTip::Refused(WhyNotAscend(company))) return false;
 
   Player::AllDone = 1;
   for (const int PId : company) NpcManager::NpcDie(PId);

@@ -8,8 +8,8 @@
 #include "design/game_define.h"
 #include "sim/attributes.h"
 #include "sim/countdown.h"
-#include "sim/game_tip.h"
 #include "sim/npc_progress.h"
+#include "sim/policies.h"
 #include "sim/skill_slots.h"
 #include "state/game_data.h"
 
@@ -59,11 +59,25 @@ void SchoolDreamlandReady() {
   if (Event::SchoolDreamland_State != DreamlandState::Running) Enter(DreamlandState::Ready);
 }
 
+GameTip::Refusal WhyNotOpenDreamland() {
+  if (!Base::IsPolicyResearched(GameDefine::PolicyId_UnlockSchooldreamland))
+    return Msg::UnlockInMainHallFirst;
+  if (Event::SchoolDreamland_State == DreamlandState::Closed) return Msg::DreamlandNotReady;
+  if (Event::SchoolDreamland_State == DreamlandState::Running) return Msg::DreamlandRunning;
+  return {};
+}
+
+void PickForDreamland(int PId) {
+  if (PId != None && Npc::School[PId] == PlayerSchool) Npc::State[PId] = NpcState_SchoolDreamland;
+}
+
+void ReleaseDreamlandPick(int PId) {
+  if (IsInDreamland(PId)) Npc::State[PId] = NpcState_Study;
+}
+
 void SchoolDreamlandStart(std::span<const int> list) {
   if (Event::SchoolDreamland_State != DreamlandState::Ready) return;
-  for (const int PId : list) {
-    if (PId != None && Npc::School[PId] == PlayerSchool) Npc::State[PId] = NpcState_SchoolDreamland;
-  }
+  for (const int PId : list) PickForDreamland(PId);
   Event::SchoolDreamland_LeftTime = GameDefine::SchoolDreamland_NeedTime;
   GameTip::SystemMsg(Msg::DreamlandOpened);
   Enter(DreamlandState::Running);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/signal.h"
+#include "sim/game_tip.h"
 
 namespace Signals {
 
@@ -16,6 +17,12 @@ namespace GameLogic {
 
 // Opens it for entry, unless it is still running.
 void SchoolDreamlandReady();
+
+GameTip::Refusal WhyNotOpenDreamland();
+
+// A chosen disciple leaves its studies at once, so that it cannot be sent elsewhere before the start.
+void PickForDreamland(int PId);
+void ReleaseDreamlandPick(int PId);
 
 // Starts an open dreamland with the chosen disciples.
 void SchoolDreamlandStart(std::span<const int> list);

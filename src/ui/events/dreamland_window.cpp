@@ -1,30 +1,18 @@
 #include "ui/events/dreamland_window.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "sim/dreamland.h"
 #include "sim/game_tip.h"
 #include "sim/npc_queries.h"
-#include "sim/policies.h"
 #include "state/npc.h"
-#include "state/world.h"
 #include "ui/common/pictures.h"
 #include "ui/disciples/picker.h"
 
 namespace Npc = GameData::Npc;
 
 namespace {
-
-std::optional<Msg> WhyNotOpen() {
-  const DreamlandState state = GameData::Event::SchoolDreamland_State;
-  if (!Base::IsPolicyResearched(GameDefine::PolicyId_UnlockSchooldreamland))
-    return Msg::UnlockInMainHallFirst;
-  if (state == DreamlandState::Closed) return Msg::DreamlandNotReady;
-  if (state == DreamlandState::Running) return Msg::DreamlandRunning;
-  return std::nullopt;
-}
 
 void FillSlot(const Node& row, int PId) {
   const bool empty = PId == None;
@@ -47,7 +35,7 @@ UI_SchoolDreamland::UI_SchoolDreamland()
 }
 
 void UI_SchoolDreamland::OpenWindow() {
-  if (const auto refusal = WhyNotOpen()) return GameTip::SystemMsg(*refusal);
+  if (GameTip::Refused(GameLogic::WhyNotOpenDreamland())) return;
   GameLogic::ReleaseDreamlandPicks();
   List_NpcId.fill(None);
   RefreshUI();
@@ -71,14 +59,14 @@ void UI_SchoolDreamland::ClickNpc(int slot) {
     selectIndex = slot;
     return Scene::Get<NpcList>().OpenWindow(NpcListType_SchoolDreamland);
   }
-  if (GameLogic::IsInDreamland(PId)) Npc::State[PId] = NpcState_Study;
+  GameLogic::ReleaseDreamlandPick(PId);
   RefreshUI();
 }
 
 void UI_SchoolDreamland::SelectNpc(int pId) {
   if (!IsOpen()) return;
   List_NpcId[selectIndex] = pId;
-  Npc::State[pId] = NpcState_SchoolDreamland;
+  GameLogic::PickForDreamland(pId);
   RefreshUI();
 }
 
