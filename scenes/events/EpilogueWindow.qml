@@ -48,7 +48,7 @@ Modal {
     }
     Tappable { objectName: "btn_next"; anchors.fill: parent; sinks: false; visible: epilogue.act < epilogue.lastAct }
 
-    // The line of the running act, broken at its commas where it is too long for one row.
+    // The line of the running act, broken at its commas where it is too long for one row and its first clause is not.
     Paragraph {
         readonly property int line: Math.min(9, Math.floor(epilogue.time))
         readonly property string words: story.count === 9 ? story.itemAt(line - 1).text : ""
@@ -57,7 +57,7 @@ Modal {
         x: 24; width: parent.width - 48
         y: parent.height - 156 - 20 * coming - height / 2
         centred: true
-        text: words.length > 18 ? words.replace(/\uFF0C|\n\n/g, "\n") : words
+        text: words.length > 18 && words.indexOf("\uFF0C") <= 18 ? words.replace(/\uFF0C|\n\n/g, "\n") : words
         size: line === 9 ? 31 : 36  // the last has no comma to break at
         color: line === 5 ? Theme.paleGold : Theme.paperLight
         opacity: coming - epilogue.ramp(line + 0.92, line + 1)

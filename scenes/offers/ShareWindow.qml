@@ -3,6 +3,10 @@ import Quinmora
 import "../kit"
 
 Modal {
+    id: share
+
+    property bool rewarded: false  // whether a share pays today
+
     objectName: "ui_share"
 
     OfferScroll {
@@ -25,6 +29,6 @@ Modal {
                 text: Msg.SharedToday
             }
         }
-        OfferButton { objectName: "btn_share"; text: Msg.Share }
+        OfferButton { objectName: "btn_share"; kind: share.rewarded ? Button.Main : Button.Quiet; text: Msg.Share }
     }
 }

@@ -27,6 +27,10 @@ void YoungSectAt(GuideStep step) {
 
 const Tour stops{
     {.Name = "skill-hall", .Prepare = [] { GameLogic::UpgradeSkill(HomeSkill); }, .Open = OpenSkillHall},
+    {.Name = "skill-hall-ad",
+     .Prepare = [] { GameLogic::UpgradeSkill(HomeSkill); },
+     .Open = OpenSkillHall,
+     .Then = "tap ui_skill/window/img_back/skill/btn_ad"},
     {.Name = "skill-hall-young",
      .Prepare = [] { YoungSectAt(GuideStep::OpenSkillHall); },
      .Open = OpenSkillHall},
@@ -71,6 +75,10 @@ const Tour stops{
            Herb::HerbUpgradeLefeTime = 150;
          },
      .Open = OpenHerbHall},
+    {.Name = "herb-top", .Prepare = [] { Herb::HerbLevel = 4; }, .Open = OpenHerbHall},
+    {.Name = "herb-brewed",
+     .Open = OpenHerbHall,
+     .Then = "tap ui_herb/window/img_back/product/btn_make\nwait 3"},
     {.Name = "forge", .Open = OpenForge},
     {.Name = "forge-recipes", .Open = OpenForge, .Then = R"(
        tap ui_weaponmaker/window/img_back/make/btn_make

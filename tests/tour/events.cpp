@@ -30,11 +30,6 @@ int AddLongNamedDisciple(NpcState state) {
   return PId;
 }
 
-template <typename T>
-void Open() {
-  Scene::Get<T>().OpenWindow();
-}
-
 TourStop PageSpace(std::string name, int pages, PageSpaceState state, std::string then = "") {
   const auto prepare = [pages, state] {
     GivePages(pages);
@@ -44,13 +39,14 @@ TourStop PageSpace(std::string name, int pages, PageSpaceState state, std::strin
     if (state == PageSpaceState::Open)
       Player::GodBookSpace_StudentId = AddLongNamedDisciple(NpcState_CloseStudy);
   };
-  return {name, prepare, Open<UI_GodBook>, then};
+  return {name, prepare, OpenWindowOf<UI_GodBook>, then};
 }
 
 TourStop Epilogue(int act, float seconds) {
   std::string script;
   for (int skipped = 1; skipped < act; ++skipped) script += "tap ui_over/btn_next\n";
   return {.Name = "events-epilogue" + std::to_string(act),
+          .Prepare = [] { Player::Name = "太上玄清无极逍遥仙宗"; },
           .Open = [] { Scene::Get<UI_Over>().OpenWindow(PlayerSchool); },
           .Then = script + "play " + std::to_string(seconds)};
 }
@@ -61,7 +57,7 @@ TourStop Tournament(std::string name, int ticksLeft, std::string then = "") {
     Event::KnockoutNpcList_Round1.push_back(AddLongNamedDisciple(NpcState_Knockout));
     while (Event::KnockoutLeftTime > ticksLeft) GameLogic::CheckKnockout();
   };
-  return {name, prepare, Open<UI_Knockout>, then};
+  return {name, prepare, OpenWindowOf<UI_Knockout>, then};
 }
 
 const Tour stops{
@@ -76,6 +72,7 @@ const Tour stops{
      .Open = [] { Scene::Get<UI_GodBookEvent>().OpenWindow(Text(Msg::PageFoundInKun, Npc::Name[1])); }},
     Epilogue(1, 2.5f),
     Epilogue(2, 2.25f),
+    Epilogue(3, 2),
     Epilogue(4, 1.75f),
     Epilogue(5, 2),
     Epilogue(6, 1.2f),
@@ -85,15 +82,15 @@ const Tour stops{
     Tournament("events-tournament-entries", 100),
     Tournament("events-tournament-menu", 100, "tap ui_knockout/window/img_back/round1/@10"),
     Tournament("events-tournament-won", 9),
-    {.Name = "events-ladder", .Open = Open<UI_Kun>},
+    {.Name = "events-ladder", .Open = OpenWindowOf<UI_Kun>},
     {.Name = "events-ladder-deep",
      .Prepare = [] { std::fill_n(Player::killKunState.begin(), 19, 1); },
-     .Open = Open<UI_Kun>},
+     .Open = OpenWindowOf<UI_Kun>},
     {.Name = "events-dreamland",
      .Prepare = [] { Event::SchoolDreamland_State = DreamlandState::Ready; },
      .Open =
          [] {
-           Open<UI_SchoolDreamland>();
+           OpenWindowOf<UI_SchoolDreamland>();
            Signals::DreamlandPicked(AddLongNamedDisciple(NpcState_Study));
          }},
 };

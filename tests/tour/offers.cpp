@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "core/store.h"
+#include "sim/social_rewards.h"
 #include "state/player.h"
 #include "tour/tour.h"
 #include "ui/offers/award_window.h"
@@ -12,40 +13,49 @@
 
 namespace {
 
-template <typename T>
-void Open() {
-  Scene::Get<T>().OpenWindow();
-}
-
 const std::string AskForAd = "tap ui_award/window/btn_view\ntap ui_award/window/choice/btn_confirm\n";
 const std::string WatchAd = "play 4\n" + AskForAd;
 const std::string AskForPack = "tap ui_pay/window/list/grid/#4/btn_iap\n";
 
 const Tour stops{
-    {.Name = "award", .Open = Open<UI_Award>},
-    {.Name = "award-waiting", .Open = Open<UI_Award>, .Then = AskForAd},
-    {.Name = "award-video", .Open = Open<UI_Award>, .Then = WatchAd + "wait 2"},
+    {.Name = "award", .Open = OpenWindowOf<UI_Award>},
+    {.Name = "award-waiting", .Open = OpenWindowOf<UI_Award>, .Then = AskForAd},
+    {.Name = "award-video", .Open = OpenWindowOf<UI_Award>, .Then = WatchAd + "wait 2"},
+    {.Name = "award-watched", .Open = OpenWindowOf<UI_Award>, .Then = WatchAd + "play 5.5"},
     {.Name = "award-countdown",
      .Prepare = [] { GameData::Player::ADAward_Time = Clock::UtcText(); },
-     .Open = Open<UI_Award>},
-    {.Name = "pay", .Open = Open<UI_Pay>},
-    {.Name = "pay-sheet", .Open = Open<UI_Pay>, .Then = AskForPack + "wait 1"},
+     .Open = OpenWindowOf<UI_Award>},
+    {.Name = "pay", .Open = OpenWindowOf<UI_Pay>},
+    {.Name = "pay-sheet", .Open = OpenWindowOf<UI_Pay>, .Then = AskForPack + "wait 1"},
     {.Name = "recharge-reward",
      .Prepare = [] { GameData::Player::RechargeReward01 = "get"; },
      .Open =
          [] {
            Store::SetFloat("rechargeAmount", 5.98f);
-           Open<UI_RechargeReward>();
+           OpenWindowOf<UI_RechargeReward>();
          }},
     {.Name = "share",
      .Open =
          [] {
            Store::SetString(Clock::LocalDate(), "got");
-           Open<UI_Share>();
+           OpenWindowOf<UI_Share>();
          }},
-    {.Name = "review", .Open = Open<UI_Review>},
-    {.Name = "follow", .Open = Open<UI_Focus>},
-    {.Name = "more-games", .Open = Open<UI_NewGames>},
+    {.Name = "share-spent",
+     .Prepare = [] { GameData::Player::ShareAwardLeft = 0; },
+     .Open = OpenWindowOf<UI_Share>},
+    {.Name = "review", .Open = OpenWindowOf<UI_Review>},
+    {.Name = "review-given",
+     .Open = OpenWindowOf<UI_Review>,
+     .Then = "tap ui_review/window/btn_review\nplay 2"},
+    {.Name = "review-paid",
+     .Open =
+         [] {
+           Settings::ToReview();
+           Settings::GetReviewaward();
+           OpenWindowOf<UI_Review>();
+         }},
+    {.Name = "follow", .Open = OpenWindowOf<UI_Focus>},
+    {.Name = "more-games", .Open = OpenWindowOf<UI_NewGames>},
 };
 
 }  // namespace

@@ -15,5 +15,6 @@ void UI_Share::OpenWindow() {
   tip.SetText(Text(Msg::ShareDays, GameDefine::shareAwardTimes, GameDefine::shareAwardGem));
   tip.Show(GameData::Player::ShareAwardLeft > 0);
   tip["state"].Show(Settings::GotShareAwardToday());
+  thisUI.SetFlag("rewarded", Settings::CanGetShareAwardToday());
   thisUI.Show();
 }
