@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test test-sanitized playthrough bench tour build configure setup format lint clean
+.PHONY: run test test-sanitized playthrough batter bench tour build configure setup format lint clean
 
 run: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora
@@ -16,6 +16,14 @@ test-sanitized: setup
 	cmake --preset sanitize --log-level=WARNING
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+batter: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/library_leaks.txt:print_suppressions=0
+batter: setup
+	cmake --preset sanitize --log-level=WARNING
+	cmake --build --preset sanitize -j $(JOBS) --target quinmora-batter
+	build-sanitize/bin/quinmora-batter actions --count 100000 --jobs $(JOBS)
+	build-sanitize/bin/quinmora-batter kills --count 200 --jobs $(JOBS)
+	build-sanitize/bin/quinmora-batter keys --count 255 --jobs $(JOBS)
 
 bench: build
 	build/bin/quinmora-rule-bench

@@ -7,25 +7,14 @@
 
 namespace {
 
-bool TakesPresses(const QQuickItem* item) {
-  // A label accepts presses only to look for links in its text, and ours have none.
-  return (item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QQuickText");
-}
-
 QQuickItem* TopmostAt(QQuickItem* item, QPointF scenePoint) {
   if (!item->isVisible() || !item->isEnabled()) return nullptr;
   const bool inside = item->contains(item->mapFromScene(scenePoint));
   if (item->clip() && !inside) return nullptr;
-  QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (QQuickItem* hit = TopmostAt(*child, scenePoint)) return hit;
+  for (QQuickItem* child : TopmostFirst(item)) {
+    if (QQuickItem* hit = TopmostAt(child, scenePoint)) return hit;
   }
   return inside && TakesPresses(item) ? item : nullptr;
-}
-
-Node NamedOwner(QQuickItem* item) {
-  return item && item->objectName().isEmpty() ? Node(item).Parent() : Node(item);
 }
 
 QPoint PointOf(const QQuickItem* item, qreal across, qreal down) {
@@ -38,6 +27,25 @@ void Reveal(QQuickItem* list, const char* offset, qreal start, qreal end, qreal 
 }
 
 }  // namespace
+
+bool TakesPresses(const QQuickItem* item) {
+  // A label accepts presses only to look for links in its text, and ours have none.
+  if (!(item->acceptedMouseButtons() & Qt::LeftButton) || item->inherits("QQuickText")) return false;
+  // A mouse area has a switch of its own, which hides the item's.
+  return item->property("enabled").toBool();
+}
+
+QList<QQuickItem*> TopmostFirst(const QQuickItem* parent) {
+  QList<QQuickItem*> children = parent->childItems();
+  if (!std::ranges::is_sorted(children, {}, &QQuickItem::z))
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  std::ranges::reverse(children);
+  return children;
+}
+
+Node NamedOwner(QQuickItem* item) {
+  return item && item->objectName().isEmpty() ? Node(item).Parent() : Node(item);
+}
 
 void ScrollIntoView(const Node& target) {
   const QQuickItem* item = target.Item();

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 
 #include <optional>
 
 #include "engine/node.h"
+
+bool TakesPresses(const QQuickItem* item);
+
+// The children in the order in which a press meets them.
+QList<QQuickItem*> TopmostFirst(const QQuickItem* parent);
+
+// The item if it has a name, or else the nearest object above it that has.
+Node NamedOwner(QQuickItem* item);
 
 // Moves every list around the object until the object is in view.
 void ScrollIntoView(const Node& target);

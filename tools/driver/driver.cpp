@@ -259,6 +259,20 @@ void Driver::Tap(const Node& target) {
   Release();
 }
 
+void Driver::DoubleTap(const Node& target) {
+  Press(target);
+  const QPoint point = *std::exchange(parts_->pressed, {});
+  QTest::mouseRelease(&parts_->stage.Window(), Qt::LeftButton, {}, point);
+  Poke(point.x(), point.y());
+}
+
+void Driver::Poke(int x, int y) {
+  if (parts_->pressed) throw DriverError("the last press has not been released");
+  parts_->pressed = {x, y};
+  QTest::mousePress(&parts_->stage.Window(), Qt::LeftButton, {}, *parts_->pressed);
+  Release();
+}
+
 void Driver::Drag(const Node& target, float dx, float dy, float rest) {
   constexpr int Steps = 16;
   Press(target);

@@ -51,6 +51,8 @@ class Driver {
   // map that is out of sight is first dragged into it.
   void Tap(const Node& target);
   void Tap(std::string_view path) { Tap(At(path)); }
+  void DoubleTap(const Node& target);  // within one frame; the second lands on whatever is there by then
+  void Poke(int x, int y);             // a tap at a point of the window, whatever is there
   void Press(const Node& target);
   void Release();
   void Drag(const Node& target, float dx, float dy, float rest = 0);  // seconds before the finger lifts

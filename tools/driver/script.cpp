@@ -77,6 +77,13 @@ constexpr Command Commands[] = {
     {"play", "S", "S seconds in frames of 1/4 s, closing tips and rewards",
      [](Driver& d, Arguments& a) { d.Play(a.Number()); }},
     {"tap", "PATH", "a press and a release", [](Driver& d, Arguments& a) { d.Tap(a.Word()); }},
+    {"doubletap", "PATH", "two taps within one frame",
+     [](Driver& d, Arguments& a) { d.DoubleTap(d.At(a.Word())); }},
+    {"poke", "X Y", "a tap at a point of the window",
+     [](Driver& d, Arguments& a) {
+       const int x = static_cast<int>(a.Number());
+       d.Poke(x, static_cast<int>(a.Number()));
+     }},
     {"press", "PATH", "the first half of a tap", [](Driver& d, Arguments& a) { d.Press(d.At(a.Word())); }},
     {"release", "", "the second half", [](Driver& d, Arguments&) { d.Release(); }},
     {"drag", "PATH DX DY", "a drag, in canvas pixels",
@@ -92,6 +99,8 @@ constexpr Command Commands[] = {
      }},
     {"type", "TEXT", "commits text as an input method would",
      [](Driver& d, Arguments& a) { d.Type(a.Text()); }},
+    {"pause", "", "the pause notification", [](Driver& d, Arguments&) { d.Pause(); }},
+    {"draw", "", "paints the screen", [](Driver& d, Arguments&) { d.Draw(); }},
     {"expect", "PATH TEXT", "the label is shown and reads TEXT",
      [](Driver& d, Arguments& a) { CheckText(d, a, true); }},
     {"contains", "PATH TEXT", "the label is shown and has TEXT in it",

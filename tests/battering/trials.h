@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+struct TrialRequest {
+  int Count = 0;  // of actions, kills or keys
+  int Jobs = 1;
+  std::uint64_t Seed = 1;
+  std::filesystem::path From;  // a data folder to start from, in place of the prepared saves
+};
+
+// Each prints what it did and what went wrong, and returns whether all was well.
+
+// Random play from early, middle and late saves, with restarts.
+bool TryRandomActions(const TrialRequest& request);
+
+// Kills a game in play; each slot must then load, as it was saved.
+bool TryKills(const TrialRequest& request);
+
+// Removes or damages one key at a time; the slot must play, or be refused and left alone.
+bool TryDamagedKeys(const TrialRequest& request);
