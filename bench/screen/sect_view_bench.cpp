@@ -1,25 +1,51 @@
 #include <benchmark/benchmark.h>
 
-#include "driver/driver.h"
+#include "core/store.h"
+#include "design/game_define.h"
+#include "screen/bench_game.h"
 #include "sim/record.h"
-#include "support/installation.h"
-#include "support/late_game.h"
-#include "support/temp_dir.h"
+#include "state/player.h"
+#include "state/save.h"
 
 namespace {
 
-// One more line in the event record, up to its picture in the log, by the length of the record.
-void AddRecordLine(benchmark::State& state) {
-  const TempDir folder;
-  LateGame(1, {.recordLines = static_cast<int>(state.range())});
-  SaveInstallation(folder.Path());
-  Driver game({.DataFolder = folder.Path()});
-  game.Wait(4);
-  game.Draw();
-  int line = 0;
+// The frame in which the world ticks, with all that the main screen makes of it but its picture. Budget: 1 ms.
+void TickWithMainScreen(benchmark::State& state) {
+  BenchGame game;
+  Store::SetYes("AutoSaveOn", false);
   for (auto _ : state) {
-    GameLogic::Record(RecordType::SectAffairs, "弟子下山游历归来，修为提升了" + std::to_string(++line));
-    game.Draw();
+    game->Frame(GameDefine::perWorldTime);
+    state.PauseTiming();
+    game.CloseWindows();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(TickWithMainScreen)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// A save after the ten seconds between two auto-saves, until it is on disk. Budget: 16 ms.
+void Save(benchmark::State& state) {
+  BenchGame game;
+  Store::SetYes("AutoSaveOn", false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    game->Play(10);
+    state.ResumeTiming();
+    if (!GameData::Save()) return state.SkipWithError("The save failed.");
+  }
+}
+BENCHMARK(Save)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One more line in the event record, up to its picture in the log. The record's length must not matter.
+void AddRecordLine(benchmark::State& state) {
+  const auto line = [](int number) { return "弟子下山游历归来，修为提升了" + std::to_string(number); };
+  BenchGame game([&] {
+    GameData::Player::EventRecord.assign(state.range(), line(0));
+    GameData::Player::EventRecordType.assign(state.range(), RecordType::SectAffairs);
+  });
+  int added = 0;
+  for (auto _ : state) {
+    GameLogic::Record(RecordType::SectAffairs, line(++added));
+    game->Draw();
   }
 }
 BENCHMARK(AddRecordLine)->Arg(100)->Arg(20'000)->Iterations(100)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,47 @@
+#!/bin/bash
+# Measures the real program with the software renderer: its start, and the sect view left alone.
+# Usage: bench/process.sh BIN_FOLDER [DATA_FOLDER]
+set -euo pipefail
+
+bin=$1
+idle_seconds=${IDLE_SECONDS:-15}
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+"$bin/quinmora-screen-bench" ${2:+--data-dir "$2"} --install "$work/data"
+
+# A screen of its own, on which the window gets its full 720 x 1280.
+if command -v Xvfb >/dev/null; then
+  exec {announced}< <(exec Xvfb -displayfd 1 -screen 0 1280x1440x24 2>/dev/null)
+  server=$!
+  trap 'kill $(jobs -p) $server 2>/dev/null; wait; rm -rf "$work"' EXIT
+  read -r -u $announced display
+  export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+else
+  echo "Xvfb is not installed: the window is a smaller one, drawn off screen."
+  export QT_QPA_PLATFORM=offscreen
+fi
+
+# Qt logs a line for each frame that it draws.
+frames() { grep -c 'Frame rendered' "$work/log" || true; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+
+: >"$work/log"
+started=${EPOCHREALTIME//[.,]/}
+QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true QT_FORCE_STDERR_LOGGING=1 \
+  "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
+game=$!
+until (($(frames))); do
+  kill -0 $game 2>/dev/null || { cat "$work/log"; exit 1; }
+  sleep 0.005
+done
+echo "Start to first frame    $(((${EPOCHREALTIME//[.,]/} - started) / 1000)) ms"
+
+sleep 7
+ticks=$(cpu_ticks)
+drawn=$(frames)
+sleep "$idle_seconds"
+awk -v ticks=$(($(cpu_ticks) - ticks)) -v hertz="$(getconf CLK_TCK)" -v drawn=$(($(frames) - drawn)) \
+  -v seconds="$idle_seconds" '/VmRSS/ {
+    printf "Sect view left alone    %.1f %% of a core, %.1f frames a second, %d MB\n",
+           100 * ticks / hertz / seconds, drawn / seconds, $2 / 1024
+  }' "/proc/$game/status"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "driver/driver.h"
+#include "support/temp_dir.h"
+#include "tour/tour.h"
+
+// The data folder whose game is measured. It is only read. Without one, the game is LateGame().
+inline std::filesystem::path measuredFolder;
+
+// Makes `folder` the data folder of the measured game, as `prepare` leaves it.
+void InstallMeasuredGame(const std::filesystem::path& folder, const std::function<void()>& prepare = {});
+
+// A copy of the measured game, started and played up to its main screen.
+class BenchGame {
+ public:
+  explicit BenchGame(const std::function<void()>& prepare = {});
+
+  Driver* operator->() { return &driver_; }
+
+  // Frames as the player gets them: each is drawn. Gives the processor time of the longest, in milliseconds.
+  double PlayDrawn(float seconds);
+
+  // What lies over the main screen, lowest first.
+  std::vector<Node> OpenWindows() const;
+  void CloseWindows();
+
+ private:
+  TempDir folder_;
+  Driver driver_;
+};
+
+// The stops of the tour that show their window by their opening call alone.
+std::vector<TourStop> WindowStops();
+
+// The processor time that the program has used, in milliseconds. Other programs hardly disturb it.
+double CpuTime();
