@@ -25,6 +25,10 @@ batter: setup
 	build-sanitize/bin/quinmora-batter kills --count 200 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter keys --count 255 --jobs $(JOBS)
 
+playthrough: configure
+	cmake --build --preset default -j $(JOBS) --target quinmora-playthrough
+	build/bin/quinmora-playthrough --keep build/playthrough --shot build/playthrough-failure.png
+
 bench: build
 	build/bin/quinmora-rule-bench
 	build/bin/quinmora-screen-bench

@@ -346,9 +346,11 @@ void Driver::Type(std::string_view text) {
   Frame(ShortFrame);
 }
 
-std::vector<Node> Driver::Controls() const {
+std::vector<Node> Driver::Controls() const { return Controls(parts_->stage.Root()); }
+
+std::vector<Node> Driver::Controls(const Node& top) {
   std::vector<Node> controls;
-  VisitShown(parts_->stage.Root(), [&](const Node& node) {
+  VisitShown(top, [&](const Node& node) {
     if (IsControl(node)) controls.push_back(node);
   });
   return controls;

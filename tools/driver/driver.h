@@ -56,6 +56,7 @@ class Driver {
   void Press(const Node& target);
   void Release();
   void Drag(const Node& target, float dx, float dy, float rest = 0);  // seconds before the finger lifts
+  void DragIntoView(const Node& target);                              // a site of the map
   void Pinch(const Node& target, float fromSpan, float toSpan);
   void Wheel(const Node& target, int notches);
   void Type(std::string_view text);
@@ -65,6 +66,7 @@ class Driver {
 
   // Every visible object that takes taps, covered or not.
   std::vector<Node> Controls() const;
+  static std::vector<Node> Controls(const Node& top);
   static bool IsBound(const Node& control);
 
   void Draw();
@@ -76,7 +78,6 @@ class Driver {
  private:
   struct Parts;
 
-  void DragIntoView(const Node& target);
   void Settle();
 
   std::unique_ptr<Parts> parts_;

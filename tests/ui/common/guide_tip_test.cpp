@@ -1,13 +1,8 @@
 #include "ui/common/guide_tip.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "design/tutorial.h"
 #include "screen/screen_test.h"
-#include "sim/npc_queries.h"
 #include "state/player.h"
-#include "support/invariants.h"
 
 namespace {
 
@@ -29,17 +24,6 @@ class Tutorial : public ScreenTest {
     return steps;
   }
 };
-
-TEST_F(Tutorial, LeadsANewPlayerFromAnEmptyFolderPastEveryPointer) {
-  std::ostringstream script;
-  script << std::ifstream(QUINMORA_TESTS "/scenarios/tutorial.play").rdbuf();
-  Launch();
-  Run(script.str());
-  Restart();
-  EXPECT_EQ(GuideTipIndex, 16);
-  EXPECT_EQ(GameData::GetVipStudent().size(), 1);
-  EXPECT_EQ(FindBrokenInvariant(), "");
-}
 
 TEST_F(Tutorial, ALaterActionEndsTheStepsBeforeItAndAnEarlierOneChangesNothing) {
   EnterAt(GuideStep::OpenMainHall);
