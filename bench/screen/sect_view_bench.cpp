@@ -9,7 +9,7 @@
 
 namespace {
 
-// The frame in which the world ticks, with all that the main screen makes of it but its picture. Budget: 1 ms.
+// The frame in which the world ticks, with all that the main screen makes of it but its picture. Budget 1 ms.
 void TickWithMainScreen(benchmark::State& state) {
   BenchGame game;
   Store::SetYes("AutoSaveOn", false);
