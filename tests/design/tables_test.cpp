@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 #include <source_location>
+#include <string>
+#include <string_view>
 
 #include "design/game_config.h"
 #include "design/game_define.h"
@@ -66,6 +69,9 @@ TEST(DesignTables, NameOnlyTextsAndIconsThatExist) {
   ExpectTextsAndIcons("HeadIcon", HeadIcon);
   ExpectTextsAndIcons("Goal", Goal);
   ExpectTextsAndIcons("News", News);
+  ExpectTextsAndIcons("NewsChoice", NewsChoice);
+  ExpectIn(Texts, std::array{Column(NewsChoice, &NewsChoiceRow::Select0Id),
+                             Column(NewsChoice, &NewsChoiceRow::Select1Id)});
   ExpectTextsAndIcons("Item", Item);
   ExpectTextsAndIcons("Skill", Skill);
   ExpectTextsAndIcons("ManagementStudy", ManagementStudy);
@@ -125,6 +131,7 @@ TEST(DesignTables, EveryPersonThatTheRulesAskForCanBeMade) {
 
 TEST(DesignTables, GoodsPointAtRowsThatExist) {
   for (const auto& item : Item) {
+    EXPECT_EQ(item.InfoId, item.NameId + 100) << "item named by " << item.NameId;
     ExpectIn(Realms, item.Level);
     ExpectIn(RowsOf(ItemTypeNameId), item.Type);
     ExpectIn(RowsOf(Item_Back), item.Quality);
@@ -139,6 +146,76 @@ TEST(DesignTables, GoodsPointAtRowsThatExist) {
   ExpectIn(RowsOf(Drop), WorldEvent_DropId);
   for (const auto& outcome : Mystery) {
     if (outcome.Type == MysteryType::Item) ExpectIn(Items, outcome.Param01);
+  }
+  // A bought pack is found by the store's name for it, so two packs must never share one.
+  for (int pack = 0; pack < std::ssize(Pay); ++pack) EXPECT_EQ(FindPack(Pay[pack].IAPID), pack);
+}
+
+// A roll pays its pick, money, gems and extras; an extra whose count is 0 is passed over without a word.
+TEST(DesignTables, EveryRollOfADropPaysAllThatItLists) {
+  for (int id = 0; id < std::ssize(Drop); ++id) {
+    SCOPED_TRACE("drop " + std::to_string(id));
+    const DropRow& drop = Drop[id];
+    bool pays = drop.Money_Max > 0 || drop.Gem_Max > 0;
+    for (std::size_t entry = 0; entry < drop.ItemId.size() && drop.ItemId[entry] >= 0; ++entry) {
+      EXPECT_GT(drop.Count[entry], 0);
+      pays = true;
+    }
+    for (std::size_t extra = 0; extra < drop.Item2Id.size(); ++extra) {
+      if (drop.Item2Id[extra] == None) continue;
+      EXPECT_GT(drop.Count2[extra], 0);
+      pays = true;
+    }
+    EXPECT_TRUE(pays);
+    EXPECT_LE(drop.Money_Min, drop.Money_Max);
+    EXPECT_LE(drop.Gem_Min, drop.Gem_Max);
+  }
+}
+
+// A face is put together from pieces of the person's own sex, one of each layer: a slip of one id would
+// give a woman a man's nose, or put a mouth where the eyes go.
+TEST(DesignTables, EveryPortraitPieceIsAPictureOfItsSexAndLayer) {
+  constexpr std::array<std::string_view, PortraitLayer::Count> pictures{"zui",   "meimao", "yanjing", "bizi",
+                                                                        "toufa", "yifu",   "lian"};
+  for (const auto& piece : HeadIcon) {
+    const std::string folder = piece.Sex == 1 ? "art/ui/face/nan/" : "art/ui/face/nv/";
+    const std::string_view path = Icon.at(piece.IconId).iconPath;
+    EXPECT_TRUE(path.starts_with(folder + std::string(pictures.at(piece.Type)) + "_"))
+        << "icon " << piece.IconId;
+  }
+}
+
+TEST(DesignTables, TheConstantsThatNameARowNameTheRightOne) {
+  EXPECT_EQ(Scene.at(KunSceneId).Type, SceneType::Whirlpool);
+  EXPECT_EQ(Item.at(WeaponMaker_LuckyItemId).Type, ItemType::Material);
+  EXPECT_EQ(Item.at(KnownItem::ForgeStone).Type, ItemType::Material);
+  EXPECT_EQ(Item.at(KnownItem::RivalArtefact).Type, ItemType::Artefact);
+  const std::array<std::array<int, 2>, 8> policies{{{PolicyId_UnlockWeaponMaker, PolicyEffect::Forge},
+                                                    {PolicyId_UnlockHerb, PolicyEffect::HerbField},
+                                                    {PolicyId_UnlockSchooldreamland, PolicyEffect::Dreamland},
+                                                    {PolicyId_ForbidGoOut, PolicyEffect::ForbidGoOut},
+                                                    {KnownPolicy::FriendlyThird, PolicyEffect::Friendly},
+                                                    {KnownPolicy::RetreatTaps, PolicyEffect::RetreatTaps},
+                                                    {KnownPolicy::PageSpaceTaps, PolicyEffect::PageSpaceTaps},
+                                                    {KnownPolicy::AutoCollect, PolicyEffect::AutoCollect}}};
+  for (const auto [policy, effect] : policies)
+    EXPECT_EQ(ManagementStudy.at(policy).EffectType, effect) << policy;
+  ExpectIn(Realms, std::array{ToBeHeadCondition_MinLevel, KnockoutCondition_JoinLevel,
+                              GodBook_AppearRewardLevel, Feisheng_NeedLevel, BusinessNeedLevel,
+                              Belief_NeedStudentLevel, SchoolDreamland_NeedLevel});
+  ExpectIn(Realms, ExorcistNeedLevel);
+  ExpectIn(Icons, std::array{KnownIcon::Gem, KnownIcon::Money, KnownIcon::FirstMonsterFace,
+                             KnownIcon::LastMonsterFace});
+  ExpectIn(RowsOf(WorldEvent_DropId), WorldEvent_TreasureLevel);
+  ExpectIn(RowsOf(SchoolPolicyType), Temperament::Peaceable);
+}
+
+// Every change of a relation is made both ways, so a lopsided start would never even out.
+TEST(DesignTables, SectsStartOnTheSameTermsBothWays) {
+  for (int one = 0; one < std::ssize(School); ++one) {
+    for (int other = 0; other < std::ssize(School); ++other)
+      EXPECT_EQ(School[one].InitRelation.at(other), School[other].InitRelation.at(one))
+          << one << ", " << other;
   }
 }
 
@@ -181,6 +258,9 @@ TEST(DesignTables, PoliciesCanAllBeReached) {
 
 TEST(DesignTables, WeightedPicksHaveAWeightForEveryEntry) {
   EXPECT_THAT(Column(Mystery, &MysteryRow::Weight), Each(Gt(0)));
+  const auto draw = Column(Mystery, &MysteryRow::Weight);
+  EXPECT_EQ(std::accumulate(draw.begin(), draw.end(), 0),
+            1780);  // the total that the odds of the item draw were set against
   EXPECT_THAT(Column(NpcCharacter, &NpcCharacterRow::Weight), Each(Gt(0)));
   EXPECT_THAT(Column(Drop, &DropRow::Weight), Each(Each(Gt(0))));
   for (const auto& recipe : HerbRecipe) {
