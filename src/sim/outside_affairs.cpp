@@ -135,10 +135,14 @@ void BeliefFinish(int beliefId, bool finish) {
 
 void CheckTakenAffair(int beliefId) {
   const int PId = Belief::NpcId[beliefId];
-  const bool timeIsUp = RunsOut(Belief::LeftTime[beliefId]);
+  if (RunsOut(Belief::LeftTime[beliefId])) {
+    // An errand whose time is up is done, even by a disciple called home on its last day; a hunt is lost.
+    const bool done = Belief::Type[beliefId] == AffairType::Errand && PId != None && !Npc::Death[PId];
+    return BeliefFinish(beliefId, done);
+  }
   const bool atWork =
       PId != None && (Npc::State[PId] == NpcState_Belief || Npc::State[PId] == NpcState_Fight);
-  if (timeIsUp || !atWork) BeliefFinish(beliefId, atWork && Belief::Type[beliefId] == AffairType::Errand);
+  if (!atWork) BeliefFinish(beliefId, false);
 }
 
 }  // namespace

@@ -92,6 +92,15 @@ TEST_F(OutsideAffairs, AnAbandonedAffairWaitsAgainAndLeavesItsDiscipleAlone) {
   EXPECT_FALSE(HasWaitingAffair());
 }
 
+TEST_F(OutsideAffairs, AnErrandIsDoneByADiscipleCalledHomeOnItsLastTick) {
+  Take(AffairType::Errand, 1);
+  Npc::State[disciple_] = NpcState_Study;
+  Ticks(1);
+  EXPECT_EQ(log_.gains.size(), 1u);
+  EXPECT_EQ(Failures(), 0);
+  EXPECT_EQ(Belief::State[0], AffairState::Deleted);
+}
+
 TEST_F(OutsideAffairs, ADeadDiscipleEarnsNothingEvenOnTheLastTick) {
   Take(AffairType::Errand, 1);
   NpcManager::NpcDie(disciple_);
