@@ -151,8 +151,9 @@ void GameLogic::OtherSchoolRelationChange() {
   for (const int rival : Rivals) {
     const float mood = Base::DrawSchoolMood(rival);
     for (int other = 0; other < Schools::Count(); ++other) {
-      if (other == rival) continue;
+      // A sect weighs its own mood too, and so draws for itself, but it does not drift from itself.
       const float warmth = mood + Base::DrawSchoolMood(other);
+      if (other == rival) continue;
       if (warmth < 0) {
         Camp::RelationChange(rival, other, -GameDefine::OtherSchool_RelationChange);
       } else if (warmth > 0 && other != PlayerSchool) {

@@ -154,6 +154,7 @@ void KnockoutReward(int school) {
 }
 
 void RewardFinalist(int PId) {
+  if (Npc::School[PId] == None) return;
   if (Npc::School[PId] != PlayerSchool) {
     Schools::Power[Npc::School[PId]] += GameDefine::KnockoutReward_OtherPower;
     return;

@@ -159,6 +159,21 @@ TEST_F(SectWarTest, TheWarGoesOnWhenItsFirstAttackerDies) {
   EXPECT_EQ(Schools::State[2], WarState::Melee);
 }
 
+TEST_F(SectWarTest, AMeleeThatCannotStartIsTriedAgain) {
+  MakeFighter(Master(1), 1, 100);
+  MakeFighter(Master(2), 100, 100);
+  Npc::CurLife[Master(1)] = 0;
+  Schools::ZhenState[2] = ArrayState::Broken;
+  Invade(1, 2);
+  CheckSchools();
+  EXPECT_EQ(Schools::State[2], WarState::Melee);
+  EXPECT_FALSE(IsWarBattleRunning(2));
+
+  Npc::CurLife[Master(1)] = 1;
+  CheckSchools();
+  EXPECT_EQ(Schools::State[2], WarState::Battle);
+}
+
 TEST_F(SectWarTest, ABattleElsewhereDoesNotDecideTheWar) {
   SchoolBattle_Start(0, 2);
   CreateBattle({MakeFighter(AddDisciple(), 100, 100)}, {MakeFighter(Master(2), 10, 10)}, true);
