@@ -6,11 +6,13 @@
 #include <set>
 
 #include "design/game_config.h"
+#include "sim/battle.h"
 #include "sim/buffs.h"
 #include "sim/npc_progress.h"
 #include "sim/npc_queries.h"
 #include "sim/tournament.h"
 #include "sim/walking.h"
+#include "sim/world_events.h"
 #include "state/game_data.h"
 #include "support/world.h"
 
@@ -105,19 +107,23 @@ TEST(NpcFactory, ADeadRowIsReusedOnlyPastAThousandAndKeepsNothing) {
 
 TEST(NpcFactory, ARowThatIsStillNamedIsNotReused) {
   FoundWorld();
-  const int entrant = AddDisciple(4);
-  const int quarry = MakeMonster();
+  const int entrant = AddDisciple(4), fighter = AddDisciple(4);
+  const int quarry = MakeMonster(), foe = MakeMonster();
   CrowdTheWorld(1001);
   GameLogic::KnockoutStart();
   Event::KnockoutNpcList_Round1.push_back(entrant);
   const int affair = Belief::AppendRow();
   Belief::MonsterId[affair] = quarry;
-  NpcDie(entrant);
-  NpcDie(quarry);
+  ASSERT_TRUE(GameLogic::CreateBattle({fighter}, {foe}, false));
+  GameLogic::CreateWorldEvent(WorldEventKind::Boss, 0, 6);
+  const int boss = Event::WorldEventParam01;
+  for (const int PId : {entrant, quarry, fighter, foe, boss}) NpcDie(PId);
 
-  EXPECT_GT(MakeMonster(), 1000);
+  EXPECT_THAT(MakeMonster(), AllOf(Gt(1000), Ne(boss)));
   Belief::State[affair] = AffairState::Deleted;
   EXPECT_EQ(MakeMonster(), quarry);
+  Event::WorldEventType = WorldEventKind::None;
+  EXPECT_EQ(MakeMonster(), boss);
 }
 
 TEST(NpcFactory, ARemadeRivalHasNoMoreThanTheAgeAllows) {
