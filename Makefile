@@ -29,9 +29,13 @@ playthrough: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora-playthrough
 	build/bin/quinmora-playthrough --keep build/playthrough --shot build/playthrough-failure.png
 
+# The rules on a made-up late game of fixed size; the screens on the scripted player's late save.
 bench: build
+	@test -f build/playthrough/late/store.sqlite || $(MAKE) --no-print-directory playthrough
 	build/bin/quinmora-rule-bench
-	build/bin/quinmora-screen-bench
+	build/bin/quinmora-screen-bench --data-dir build/playthrough/late
+	build/bin/quinmora-screen-bench --data-dir build/playthrough/late --openings
+	bench/process.sh build/bin build/playthrough/late
 
 tour: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora-tour

@@ -71,6 +71,7 @@ const Tour stops{
     {.Name = "herb-upgrading",
      .Prepare =
          [] {
+           Herb::HerbLevel = 3;  // one below the top, which cannot be upgraded
            Herb::HerbUpgradeState = 1;
            Herb::HerbUpgradeLefeTime = 150;
          },

@@ -43,9 +43,11 @@ UI_Kun::UI_Kun() : Window("ui_kun"), panel_(thisUI["window/img_back"]), kunlist(
   Signals::KunBeaten.Connect(*this, [this](int) { RefreshUI(); });
 }
 
+// The ladder itself never changes, so its rows are made once, under the loading cover rather than at the
+// first tap: two dozen rows of pictures would keep that tap waiting for more than a frame.
+void UI_Kun::Start() { kunlist.FillNumbered(std::ssize(KunList), FillStep); }
+
 void UI_Kun::OpenWindow() {
-  // The ladder itself never changes, so its rows are made once.
-  if (kunlist.Rows().empty()) kunlist.FillNumbered(std::ssize(KunList), FillStep);
   RefreshUI();
   thisUI.Show();
   panel_["list"].Trigger("showNext");

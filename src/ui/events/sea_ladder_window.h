@@ -8,6 +8,7 @@ class UI_Kun : public Window {
  public:
   UI_Kun();
 
+  void Start() override;
   void OpenWindow();
   void RefreshUI() override;
 
