@@ -10,6 +10,15 @@ Node RowList::WithId(int id) const {
   return {};
 }
 
+void RowList::Reserve(int count) {
+  while (std::ssize(rows_) < count) {
+    rows_.push_back(template_.Copy());
+    if (bind_) bind_(rows_.back());
+    rows_.back().Hide();
+    rows_.back().SetTag(OptionData::TemplateRow);
+  }
+}
+
 Node RowList::Take(int place, int id) {
   if (place == std::ssize(rows_)) {
     rows_.push_back(template_.Copy());

@@ -37,6 +37,9 @@ class RowList {
 
   void Clear() { Keep(0); }
 
+  // Makes hidden rows up to `count` ahead of need, so that a long list's first filling only writes them.
+  void Reserve(int count);
+
   std::span<const Node> Rows() const { return std::span(rows_).first(count_); }
   Node WithId(int id) const;  // empty when there is none
 

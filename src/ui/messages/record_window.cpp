@@ -8,6 +8,9 @@ constexpr std::size_t MostLines = 100;
 
 UI_Record::UI_Record() : Window("ui_record"), record_list_(thisUI["img_back/scroll/grid"]) {}
 
+// A hundred rows are too many to copy within the frame of a tap, so they are made while the game loads.
+void UI_Record::Start() { record_list_.Reserve(MostLines); }
+
 void UI_Record::OpenWindow(RecordType recordType) {
   using namespace GameData::Player;
   std::vector<std::string_view> recordlist;

@@ -9,6 +9,8 @@ class UI_Record : public Window {
  public:
   UI_Record();
 
+  void Start() override;
+
   void OpenWindow(RecordType recordType);
 
  private:
