@@ -9,6 +9,7 @@
 #include "battering/saves.h"
 #include "core/clock.h"
 #include "sim/game_start.h"
+#include "sim/skill_research.h"
 #include "sim/world_clock.h"
 #include "state/save.h"
 #include "support/installation.h"
@@ -26,6 +27,12 @@ constexpr std::size_t StepsShown = 12;
 
 // In the order of preference: a dialog is confirmed only if it cannot be declined.
 constexpr std::string_view Exits[] = {"btn_close", "btn_leave", "btn_cancel", "btn_confirm"};
+
+// A new sect's skill hall lets it go only once a main method is chosen, and so it is left by choosing one.
+constexpr std::pair<std::string_view, std::string_view> ChoiceOfMethod[] = {
+    {"ui_skill", "ui_skill/window/img_back/skill/skill_m/icon_back/icon"},
+    {"ui_selectskill", "ui_selectskill/window/scroll/grid/#0"},
+};
 
 Driver::Options OptionsOf(const Sitting::Plan& plan) {
   Driver::Options options{.DataFolder = plan.Data(), .Seed = plan.Seed, .Paints = false};
@@ -93,6 +100,16 @@ void Sitting::Check() {
   if (!GameLogic::TimeGo && !Facing().Veil) throw DriverError("the clock stands with nothing open");
 }
 
+std::string Sitting::WayOut() {
+  if (GameData::IsGameLoaded() && !GameLogic::HasBegunResearch()) {
+    for (const auto& [veil, choice] : ChoiceOfMethod) {
+      if (AddressOf(Facing().Veil) == veil) return fmt::format("tap {}", choice);
+    }
+  }
+  const Node exit = FindExit();
+  return exit ? "tap " + AddressOf(exit) : "wait 0.25";
+}
+
 Node Sitting::FindExit() {
   for (const std::string_view name : Exits) {
     for (const Node& control : Facing().Controls) {
@@ -105,8 +122,7 @@ Node Sitting::FindExit() {
 void Sitting::LeaveAll() {
   for (int steps = 0; Facing().Veil; ++steps) {
     if (steps == MostStepsToLeave) throw DriverError(AddressOf(Facing().Veil) + " cannot be left");
-    const Node exit = FindExit();
-    Do(exit ? "tap " + AddressOf(exit) : "wait 0.25");
+    Do(WayOut());
     Check();
   }
 }

@@ -39,6 +39,7 @@ class Sitting {
   Driver& Game() { return game_; }
 
  private:
+  std::string WayOut();  // the next step of leaving
   Node FindExit();
 
   const bool oddWorld_;
