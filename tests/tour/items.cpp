@@ -55,6 +55,7 @@ const Tour stops{
     {.Name = "items-treasure",
      .Open = OpenStorehouse,
      .Then = "tap ui_items/window/img_back/scroll/grid/#95"},
+    {.Name = "items-pill", .Open = [] { Scene::Get<UI_ItemInfo>().OpenWindow_T(41); }},
     {.Name = "items-recipe",
      .Prepare = [] { WeaponMaker::RecipeState[1] = 1; },
      .Open = [] { Scene::Get<UI_ItemInfo>().OpenWindow_T(49); }},
