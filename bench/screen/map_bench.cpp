@@ -8,7 +8,8 @@
 
 namespace {
 
-// The longest drawn frame while the map first opens, and while the camera then crosses it.
+// The longest drawn frame while the map first opens, while the camera then crosses it, and while it opens
+// again.
 void WorldMapFrames(benchmark::State& state) {
   constexpr int Steps = 128;
   BenchGame game;
@@ -22,6 +23,11 @@ void WorldMapFrames(benchmark::State& state) {
       longest = std::max(longest, game.PlayDrawn(1.0f / 64));
     }
     state.counters["panning_ms"] = longest;
+
+    Scene::Get<WorldMap>().CloseWorldMap();
+    game.PlayDrawn(GameDefine::OpenWorldMapEffectTime + 1);
+    Scene::Get<WorldMap>().OpenWorldMap();
+    state.counters["reopening_ms"] = game.PlayDrawn(GameDefine::OpenWorldMapEffectTime + 1);
   }
 }
 BENCHMARK(WorldMapFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
