@@ -10,20 +10,21 @@ Node RowList::WithId(int id) const {
   return {};
 }
 
+void RowList::AddRow() {
+  rows_.push_back(template_.Copy());
+  if (bind_) bind_(rows_.back());
+}
+
 void RowList::Reserve(int count) {
   while (std::ssize(rows_) < count) {
-    rows_.push_back(template_.Copy());
-    if (bind_) bind_(rows_.back());
+    AddRow();
     rows_.back().Hide();
     rows_.back().SetTag(OptionData::TemplateRow);
   }
 }
 
 Node RowList::Take(int place, int id) {
-  if (place == std::ssize(rows_)) {
-    rows_.push_back(template_.Copy());
-    if (bind_) bind_(rows_.back());
-  }
+  if (place == std::ssize(rows_)) AddRow();
   const Node& row = rows_[place];
   row.SetTag(id);
   row.Show();

@@ -44,6 +44,7 @@ class RowList {
   Node WithId(int id) const;  // empty when there is none
 
  private:
+  void AddRow();  // a copy of the template, bound
   Node Take(int place, int id);
   void Keep(int count);
 
