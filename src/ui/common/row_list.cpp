@@ -1,5 +1,15 @@
 #include "ui/common/row_list.h"
 
+namespace {
+
+// A row kept for later: hidden, and tagged as the template so that no tap or refresh takes it for an entry.
+void Park(const Node& row) {
+  row.Hide();
+  row.SetTag(OptionData::TemplateRow);
+}
+
+}  // namespace
+
 RowList::RowList(const Node& grid, std::function<void(const Node&)> bind, std::string_view templateName)
     : grid_(grid), template_(grid[templateName]), bind_(std::move(bind)) {}
 
@@ -18,8 +28,7 @@ void RowList::AddRow() {
 void RowList::Reserve(int count) {
   while (std::ssize(rows_) < count) {
     AddRow();
-    rows_.back().Hide();
-    rows_.back().SetTag(OptionData::TemplateRow);
+    Park(rows_.back());
   }
 }
 
@@ -32,10 +41,7 @@ Node RowList::Take(int place, int id) {
 }
 
 void RowList::Keep(int count) {
-  for (int spare = count; spare < count_; ++spare) {
-    rows_[spare].Hide();
-    rows_[spare].SetTag(OptionData::TemplateRow);
-  }
+  for (int spare = count; spare < count_; ++spare) Park(rows_[spare]);
   count_ = count;
   if (grid_.Has("rowCount")) grid_.SetNumber("rowCount", count);
 }
