@@ -92,6 +92,15 @@ TEST_F(DeviceSeam, AClaimedAdAwardReachesTheDiskWithTheGameThatClaimedIt) {
   }
 }
 
+TEST_F(DeviceSeam, AGameThatWouldNotLoadKeepsTheDevicesKeysOffTheDiskToo) {
+  Herb::HerbLevel = 99;  // the state layer refuses to write it
+  Settings::viewAD_Award = Settings::AwardAd::Watched;
+  Settings::GetADAward();
+  EXPECT_TRUE(CommitFrame());
+  Crash();
+  EXPECT_FALSE(Store::HasKey("leftgem"));
+}
+
 TEST_F(DeviceSeam, AnAdDrawIsCountedOnDiskOnlyWithItsPrize) {
   PendingResult prize;
   GameLogic::CountAdDraw(DrawKind::Item);
