@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "design/shop.h"
 #include "services/gem_pack_card.h"
 #include "services/log.h"
 #include "sim/currency.h"
 #include "sim/game_tip.h"
-#include "sim/purchases.h"
 #include "sim/world_clock.h"
 #include "state/player.h"
 #include "ui/offers/buy_mask.h"
