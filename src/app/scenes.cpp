@@ -2,6 +2,7 @@
 
 #include "services/services.h"
 #include "sim/game_start.h"
+#include "sim/saving.h"
 #include "ui/common/guide_tip.h"
 #include "ui/crafts/forge_window.h"
 #include "ui/crafts/herb_window.h"
@@ -91,5 +92,5 @@ void AddGameComponents() {
 std::vector<SceneRecipe> GameScenes() {
   return {{"loading", "Loading.qml", ChooseLanguage, AddBootComponents},
           {"menu", "Menu.qml", ChooseLanguage, AddTitleComponents},
-          {"game", "Game.qml", ChooseLanguage, AddGameComponents}};
+          {"game", "Game.qml", ChooseLanguage, AddGameComponents, GameData::CommitFrame}};
 }

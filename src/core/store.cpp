@@ -190,4 +190,6 @@ void DeleteKey(std::string_view key) {
   if (entries.erase(std::string(key)) > 0) uncommitted.emplace(key);
 }
 
+bool HasUncommitted() { return !uncommitted.empty(); }
+
 }  // namespace Store

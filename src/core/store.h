@@ -42,4 +42,7 @@ void DeleteKey(std::string_view key);
 inline bool IsYes(std::string_view key) { return GetString(key) == "yes"; }
 inline void SetYes(std::string_view key, bool yes) { SetString(key, yes ? "yes" : "no"); }
 
+// Whether anything was changed since the last commit that went through.
+bool HasUncommitted();
+
 }  // namespace Store

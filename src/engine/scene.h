@@ -7,6 +7,7 @@
 #include <typeindex>
 
 #include "core/signal.h"
+#include "core/store.h"
 #include "engine/node.h"
 
 // A piece of behaviour that lives as long as its scene. It is constructed with the scene's objects in place,
@@ -27,6 +28,7 @@ struct SceneRecipe {
   std::string Layout;             // a QML file, from scenes/
   std::function<void()> Prepare;  // runs before the layout takes its texts
   std::function<void()> AddComponents;
+  std::function<Store::Failure()> Commit;  // what the end of a frame writes; a plain commit when empty
 };
 
 // The running scene.

@@ -118,7 +118,7 @@ void Stage::FitCanvas() {
 }
 
 void Stage::Commit() {
-  const Store::Failure failure = Store::Commit();
+  const Store::Failure failure = Playing().Commit ? Playing().Commit() : Store::Commit();
   if (!failure) return;
   nextCommit_ = Scheduler::Now() + CommitRetryDelay;
   qInfo("%s", failure->c_str());

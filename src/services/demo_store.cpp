@@ -37,10 +37,17 @@ void DemoStore::OpenSheet(int pack) const {
 void DemoStore::Answer(bool bought) {
   sheet_.Hide();
   Scheduler::After(AnswerTime, [this, bought] {
-    const std::string productId = std::exchange(purchase_, {});
-    if (bought) return listener_->ProcessPurchase(productId);
-    listener_->OnPurchaseFailed(productId, "CancelledByPlayer");
+    if (bought) return Deliver();
+    listener_->OnPurchaseFailed(std::exchange(purchase_, {}), "CancelledByPlayer");
   });
+}
+
+// A real store keeps a pending purchase across runs too; this one keeps it while the scene lasts.
+void DemoStore::Deliver() {
+  if (listener_->ProcessPurchase(purchase_) == PurchaseAnswer::Pending) {
+    return Scheduler::After(RedeliveryTime, [this] { Deliver(); });
+  }
+  purchase_.clear();
 }
 
 void DemoStore::Refuse(std::string_view productId, const char* reason) const {

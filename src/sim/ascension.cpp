@@ -12,6 +12,7 @@
 #include "sim/sect_power.h"
 #include "sim/skill_slots.h"
 #include "sim/tasks.h"
+#include "state/device_keys.h"
 #include "state/game_data.h"
 
 using namespace GameData;
@@ -94,7 +95,7 @@ bool Feisheng() {
   UpdatePower();
   if (Player::Feisheng_Time == None || Player::Feisheng_Time > World::Year())
     Player::Feisheng_Time = World::Year();
-  Store::SetYes(AscendedKey, true);
+  Store::SetYes(DeviceKeys::Ascended, true);
   return true;
 }
 

@@ -3,9 +3,6 @@
 #include <string_view>
 #include <vector>
 
-// The settings key that marks an installation on which a master has ascended.
-inline constexpr std::string_view AscendedKey = "Player_AllDone";
-
 namespace GameLogic {
 
 // The idle disciples of the highest realm, who would leave the world with the master.

@@ -10,6 +10,7 @@
 #include "sim/earnings.h"
 #include "sim/game_tip.h"
 #include "sim/world_clock.h"
+#include "state/device_keys.h"
 #include "state/game_data.h"
 
 namespace GameData {
@@ -52,6 +53,10 @@ void SetMoney_L(std::int64_t add) {
 
 void SetGem(int add) {
   SetGem2(add);
+  ShowGemGain(add);
+}
+
+void ShowGemGain(int add) {
   Signals::GemChanged();
   ShowGain(GainKind::Gem, add);
   GameLogic::CheckCanChou();
@@ -60,8 +65,8 @@ void SetGem(int add) {
 void SetGem2(int add) { Player::Gem = CappedSum(Player::Gem, add, GameDefine::maxGem); }
 
 void SetAllGem(int add) {
-  const int carried = Store::GetInt(CarryOverGemsKey);
-  if (add > 0 && carried <= GameDefine::maxGem - add) Store::SetInt(CarryOverGemsKey, carried + add);
+  const int carried = Store::GetInt(DeviceKeys::CarryOverGems);
+  if (add > 0 && carried <= GameDefine::maxGem - add) Store::SetInt(DeviceKeys::CarryOverGems, carried + add);
 }
 
 void SetBelief(int add) { Player::Belief = CappedSum(Player::Belief, add, GameDefine::maxBelief); }

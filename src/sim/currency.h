@@ -30,7 +30,8 @@ void SetMoney_L(std::int64_t add);     // AllMoney also counts what the cap cuts
 void SetMoney_ClickGetMoney(int add);  // No pop-up once collecting is automatic.
 
 void SetGem(int add);
-void SetGem2(int add);  // Tells nobody.
+void SetGem2(int add);      // Tells nobody.
+void ShowGemGain(int add);  // Tells what SetGem2 did not: the bar, the pop-up and the draw button.
 
 // Adds to the gems that every new game on this device starts with.
 void SetAllGem(int add);

@@ -12,6 +12,7 @@
 #include "sim/npc_factory.h"
 #include "sim/purchases.h"
 #include "sim/queries.h"
+#include "state/device_keys.h"
 #include "state/player.h"
 #include "state/world.h"
 
@@ -23,10 +24,10 @@ namespace {
 
 // So many draws a day, counted under a key that ends in the date.
 struct Allowance {
-  const char* keyPrefix;
+  std::string_view keyPrefix;
   int perDay;
 
-  std::string TodaysKey() const { return keyPrefix + Clock::LocalDate(); }
+  std::string TodaysKey() const { return std::string(keyPrefix).append(Clock::LocalDate()); }
   int UsedToday() const { return Store::GetInt(TodaysKey()); }
   bool HasAnyLeft() const { return perDay > 0 && UsedToday() < perDay; }
   void UseOne() const { Store::SetInt(TodaysKey(), UsedToday() + 1); }
@@ -41,12 +42,12 @@ struct Draw {
 
 // In the order of DrawKind.
 constexpr std::array<Draw, 2> Draws{{
-    {{"Free_Chou", GameDefine::Chou_Free_MaxCount},
-     {"AD_Chou", GameDefine::Chou_Ad_MaxCount},
+    {{DeviceKeys::FreeItemDraws, GameDefine::Chou_Free_MaxCount},
+     {DeviceKeys::AdItemDraws, GameDefine::Chou_Ad_MaxCount},
      GameDefine::Chou_Ad_Cooldown,
      Player::Chou_Ad_Cooldown},
-    {{"Free_Chou2", GameDefine::Chou2_Free_MaxCount},
-     {"AD_Chou2", GameDefine::Chou2_Ad_MaxCount},
+    {{DeviceKeys::FreeDiscipleDraws, GameDefine::Chou2_Free_MaxCount},
+     {DeviceKeys::AdDiscipleDraws, GameDefine::Chou2_Ad_MaxCount},
      GameDefine::Chou2_Ad_Cooldown,
      Player::Chou2_Ad_Cooldown},
 }};

@@ -16,6 +16,7 @@
 #include "sim/npc_queries.h"
 #include "sim/policies.h"
 #include "sim/record.h"
+#include "state/device_keys.h"
 #include "state/game_data.h"
 
 namespace GameLogic {
@@ -78,7 +79,7 @@ void EndTradeWithLoss() {
 
 void FinishTrip() {
   // Beginner's luck, once for each save slot.
-  if (const std::string key = SaveIndex + "firstbusiness"; !Store::IsYes(key)) {
+  if (const std::string key = SaveIndex + std::string(DeviceKeys::FirstTradeSuffix); !Store::IsYes(key)) {
     Store::SetYes(key, true);
     PayProfit(true);
   } else if (Random::Happens(GameDefine::BusinessSuccessProb)) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/store.h"
 #include "design/game_config.h"
@@ -22,6 +23,7 @@
 #include "sim/skill_slots.h"
 #include "sim/social_rewards.h"
 #include "sim/world_clock.h"
+#include "state/device_keys.h"
 #include "state/game_data.h"
 
 namespace GameData {
@@ -33,6 +35,9 @@ constexpr std::array<Reward, 6> StartingItems{{{41, 8}, {0, 5}, {3, 1}, {27, 8},
 constexpr int RestoredMasterLevel = 5;
 
 bool gameLoaded = false;
+
+// The slot that the player asked to begin anew.
+std::string slotToReplace;
 
 bool IsSlot(std::string_view text) {
   return text.size() == 1 && text[0] >= '0' && text[0] < '0' + GameDefine::MaxSaveIndex;
@@ -70,11 +75,21 @@ void RestoreMaster(int PId) {
   Base::SetNpcRealAttribute(PId);
 }
 
+// The first game of the installation is noted with it, in the same save. A mark lost from a store that
+// still holds games is put back, by the next save.
+void NoteFirstGameIfNeeded() {
+  if (Store::IsYes(DeviceKeys::HasPlayed)) return;
+  NoteFirstGame();
+  // From now on the stored language counts instead of the device's, so it must be the one being read.
+  Store::SetInt(LanguageBase::LanguageKey, LanguageBase::Language);
+}
+
 void NewSave(const std::string& slot) {
   SaveIndex = slot;
   InitData();
   InitOther(true);
   SetSlotUsed(slot, true);
+  NoteFirstGameIfNeeded();
   // Nobody is listening yet. Should this fail, the next save tries again and tells the player.
   Save();
 }
@@ -93,17 +108,16 @@ void ForgetLastScene() {
 StartResult StartGame() {
   ForgetLastScene();
   const std::string slot = ChosenSlot();
+  const bool replace = std::exchange(slotToReplace, {}) == slot;
   if (!IsSlot(slot)) return StartResult::InvalidSlot;
 
-  if (!HasPlayed()) {
-    NewSave(slot);
-    NoteFirstGame();
-    // From now on the stored language counts instead of the device's, so it must be the one being read.
-    Store::SetInt(LanguageBase::LanguageKey, LanguageBase::Language);
-  } else if (IsSlotFree(slot)) {
+  // A slot is judged by what it holds, never by its flag or by the first-run mark, which may be damaged.
+  if (replace || !HoldsGame(slot)) {
     NewSave(slot);
   } else if (Load(slot)) {
     InitOther(false);
+    SetSlotUsed(slot, true);
+    NoteFirstGameIfNeeded();
   } else {
     return StartResult::Refused;
   }
@@ -113,6 +127,8 @@ StartResult StartGame() {
   GameLogic::WorldTimeContinue();
   return StartResult::Started;
 }
+
+void AskForNewGame(std::string_view slot) { slotToReplace = slot; }
 
 void LeaveGame() {
   if (PendingResult::AnyWaiting()) SaveNow();
@@ -128,9 +144,9 @@ void InitOther(bool first) {
     for (const auto& [item, count] : StartingItems) Player::OurItemsCount[item] = count;
   }
 
-  if (Player::AllDone == 1 && !Store::IsYes(AscendedKey)) {
+  if (Player::AllDone == 1 && !Store::IsYes(DeviceKeys::Ascended)) {
     if (const int master = Schools::HeadId[PlayerSchool]; master >= 0) RestoreMaster(master);
-    Store::SetYes(AscendedKey, true);
+    Store::SetYes(DeviceKeys::Ascended, true);
   }
 
   InitSceneNpcList();

@@ -1,5 +1,6 @@
 #include "sim/purchases.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "sim/npc_factory.h"
 #include "sim/saving.h"
 #include "sim/skill_slots.h"
+#include "state/device_keys.h"
 #include "state/game_data.h"
 
 namespace Purchases {
@@ -18,7 +20,6 @@ using namespace GameData;
 
 namespace {
 
-constexpr std::string_view AmountKey = "rechargeAmount";
 constexpr std::string_view Taken = "get";
 
 struct RewardStudent {
@@ -28,19 +29,38 @@ struct RewardStudent {
 };
 
 constexpr std::array<RewardStudent, 2> Students{{
-    {Player::RechargeReward01, "Mark_RechargeReward01", 0},
-    {Player::RechargeReward02, "Mark_RechargeReward02", 9},
+    {Player::RechargeReward01, DeviceKeys::RechargeMarks[0], 0},
+    {Player::RechargeReward02, DeviceKeys::RechargeMarks[1], 9},
 }};
+
+std::optional<int> KeptInt(std::string_view key) {
+  return Store::HasKey(key) ? std::optional(Store::GetInt(key)) : std::nullopt;
+}
+
+std::optional<float> KeptFloat(std::string_view key) {
+  return Store::HasKey(key) ? std::optional(Store::GetFloat(key)) : std::nullopt;
+}
 
 }  // namespace
 
-float RechargeAmount() { return Store::GetFloat(AmountKey); }
+float RechargeAmount() { return Store::GetFloat(DeviceKeys::RechargeAmount); }
 
-void GrantPack(const GameConfig::PayRow& pack) {
-  SetGem(pack.IAPParam);
+bool GrantPack(const GameConfig::PayRow& pack) {
+  const int gems = Player::Gem;
+  const std::optional<int> carried = KeptInt(DeviceKeys::CarryOverGems);
+  const std::optional<float> amount = KeptFloat(DeviceKeys::RechargeAmount);
+  SetGem2(pack.IAPParam);
   SetAllGem(pack.IAPParam);
-  Store::SetFloat(AmountKey, RechargeAmount() + pack.Cost);
-  SaveNow();
+  Store::SetFloat(DeviceKeys::RechargeAmount, amount.value_or(0) + pack.Cost);
+  if (SaveNow()) return true;
+
+  Player::Gem = gems;
+  carried ? Store::SetInt(DeviceKeys::CarryOverGems, *carried) : Store::DeleteKey(DeviceKeys::CarryOverGems);
+  amount ? Store::SetFloat(DeviceKeys::RechargeAmount, *amount)
+         : Store::DeleteKey(DeviceKeys::RechargeAmount);
+  // The failed save left the granted slot waiting for a commit; it must wait without the pack.
+  Save();
+  return false;
 }
 
 bool HasStudent(int index) { return Students[index].state == Taken; }

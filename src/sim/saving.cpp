@@ -6,6 +6,7 @@
 #include "sim/game_start.h"
 #include "sim/game_tip.h"
 #include "sim/pending.h"
+#include "state/device_keys.h"
 #include "state/save.h"
 
 namespace GameData {
@@ -44,6 +45,14 @@ void AutoSave() {
   SaveNow();
 }
 
+Store::Failure CommitFrame() {
+  if (!IsGameLoaded()) return Store::Commit();
+  if (!Store::HasUncommitted() || PendingResult::AnyWaiting()) return std::nullopt;
+  Store::Failure failure = TrySave();
+  if (!failure) nextWarning = 0;
+  return failure;
+}
+
 void SaveGame() {
   if (!IsGameLoaded()) return;
   GameTip::SystemMsg(PayAndSave() ? TextId(Msg::Saved) : Notice::SaveFailed);
@@ -55,6 +64,6 @@ void OnApplicationPause(bool paused) {
   SaveNow();
 }
 
-void SetLeaveGameTime() { Store::SetString("LeaveGame_Time", Clock::UtcText()); }
+void SetLeaveGameTime() { Store::SetString(DeviceKeys::LeaveGameTime, Clock::UtcText()); }
 
 }  // namespace GameData

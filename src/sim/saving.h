@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store.h"
+
 // The occasions on which a game is saved. Each does nothing unless a game is loaded, and writes only to the
 // slot that the game came from.
 namespace GameData {
@@ -13,6 +15,12 @@ void AutoSave();
 
 // The save that the player asks for; it always says how it went.
 void SaveGame();
+
+// What the end of every frame puts on disk. With no game loaded that is a plain commit. While one is, a key
+// of the device (a reward's mark, a day's draws, the carry-over gems) reaches the disk only with the slot, so
+// a change to the store is saved with the game, once no result is pending; a game that would not load keeps
+// it off the disk too. Rules need no save of their own for the keys that they write.
+Store::Failure CommitFrame();
 
 // The application is put away or closed: notes the time and saves. Resuming does nothing.
 void OnApplicationPause(bool paused);

@@ -5,7 +5,7 @@
 #include "design/game_define.h"
 #include "sim/currency.h"
 #include "sim/game_tip.h"
-#include "sim/saving.h"
+#include "state/device_keys.h"
 #include "state/player.h"
 
 namespace Settings {
@@ -17,9 +17,6 @@ namespace {
 // What stands under the key of a date.
 constexpr const char* ShareOffered = "canget";
 constexpr const char* SharePaid = "got";
-
-constexpr std::string_view ReviewedKey = "review";
-constexpr std::string_view ReviewPaidKey = "getreviewaward";
 
 }  // namespace
 
@@ -41,25 +38,22 @@ bool FinishShare() {
   --Player::ShareAwardLeft;
   GameTip::SystemTip(Text(Msg::ShareRewardPaid, GameDefine::shareAwardGem));
   Store::SetString(Clock::LocalDate(), SharePaid);
-  SaveNow();
   return true;
 }
 
 void ToReview() {
-  Store::SetYes(ReviewedKey, true);
+  Store::SetYes(DeviceKeys::Reviewed, true);
   Signals::Reviewed();
 }
 
-bool IsPlayerReview() { return Store::IsYes(ReviewedKey); }
+bool IsPlayerReview() { return Store::IsYes(DeviceKeys::Reviewed); }
 
-bool IsPlayerGetReviewAward() { return Store::IsYes(ReviewPaidKey); }
+bool IsPlayerGetReviewAward() { return Store::IsYes(DeviceKeys::ReviewPaid); }
 
 void GetReviewaward() {
   if (!IsPlayerReview() || IsPlayerGetReviewAward()) return;
-  Store::SetYes(ReviewPaidKey, true);
+  Store::SetYes(DeviceKeys::ReviewPaid, true);
   SetMoney(GameDefine::reviewAwardMoney);
-  // The device's mark is on disk by the end of this frame; the stones must not be left behind.
-  SaveNow();
 }
 
 bool GetFocusAward(std::string_view typed, std::string_view focusCode) {

@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "design/game_config.h"
 #include "design/game_define.h"
+#include "state/device_keys.h"
 #include "state/field.h"
 #include "state/game_data.h"
 #include "text/text.h"
@@ -22,7 +23,7 @@ void CopyColumn(List& list, const auto& table, auto column) {
 void InitData() {
   for (const auto& field : Fields()) field->Reset();
 
-  const std::int64_t gems = std::int64_t{Player::Gem} + std::max(Store::GetInt(CarryOverGemsKey), 0);
+  const std::int64_t gems = std::int64_t{Player::Gem} + std::max(Store::GetInt(DeviceKeys::CarryOverGems), 0);
   Player::Gem = static_cast<int>(std::min<std::int64_t>(gems, GameDefine::maxGem));
 
   CopyColumn(Player::Goal, GameConfig::Goal, &GameConfig::GoalRow::InitGoal);

@@ -5,6 +5,8 @@
 
 #include "core/store.h"
 #include "design/game_config.h"
+#include "design/game_define.h"
+#include "state/device_keys.h"
 #include "state/field.h"
 #include "state/npc.h"
 #include "state/store_arrays.h"
@@ -12,14 +14,9 @@
 namespace GameData {
 namespace {
 
-constexpr std::string_view ChosenSlotKey = "SaveIndex";
-constexpr std::string_view HasPlayedKey = "DearPlayer";
-
 std::string SlotKey(std::string_view slot, std::string_view suffix) {
   return std::string("save").append(slot).append(suffix);
 }
-
-std::string FlagKey(std::string_view slot) { return std::string("SaveIndex-").append(slot); }
 
 void SwapWithSpares() {
   for (const auto& field : Fields()) field->SwapWithSpare();
@@ -43,14 +40,16 @@ std::vector<int> IntsOrNothing(std::string_view slot, std::string_view suffix) {
 
 }  // namespace
 
-bool Save() {
+bool Save() { return !TrySave(); }
+
+std::optional<std::string> TrySave() {
   auto failure = FindDamage();
   if (!failure) {
     for (const auto& field : Fields()) field->Write(SlotKey(SaveIndex, field->Key));
     failure = Store::Commit();
   }
   if (failure) std::clog << "Slot " << SaveIndex << " was not saved: " << *failure << '\n';
-  return !failure;
+  return failure;
 }
 
 bool Load(std::string_view slot) {
@@ -73,17 +72,28 @@ std::vector<std::string> SlotKeys(std::string_view slot) {
   return keys;
 }
 
-bool IsSlotUsed(std::string_view slot) { return Store::IsYes(FlagKey(slot)); }
+bool HoldsGame(std::string_view slot) {
+  return std::ranges::any_of(Fields(),
+                             [&](const auto& field) { return Store::HasKey(SlotKey(slot, field->Key)); });
+}
 
-bool IsSlotFree(std::string_view slot) { return Store::GetString(FlagKey(slot)) == "no"; }
+bool IsSlotUsed(std::string_view slot) { return Store::IsYes(DeviceKeys::SlotFlag(slot)); }
 
-void SetSlotUsed(std::string_view slot, bool used) { Store::SetYes(FlagKey(slot), used); }
+bool IsSlotFree(std::string_view slot) { return Store::GetString(DeviceKeys::SlotFlag(slot)) == "no"; }
 
-std::string ChosenSlot() { return Store::GetString(ChosenSlotKey); }
-void ChooseSlot(std::string_view slot) { Store::SetString(ChosenSlotKey, std::string(slot)); }
+void SetSlotUsed(std::string_view slot, bool used) { Store::SetYes(DeviceKeys::SlotFlag(slot), used); }
 
-bool HasPlayed() { return Store::IsYes(HasPlayedKey); }
-void NoteFirstGame() { Store::SetYes(HasPlayedKey, true); }
+std::string ChosenSlot() { return Store::GetString(DeviceKeys::ChosenSlot); }
+void ChooseSlot(std::string_view slot) { Store::SetString(DeviceKeys::ChosenSlot, std::string(slot)); }
+
+bool HasPlayed() {
+  if (Store::IsYes(DeviceKeys::HasPlayed)) return true;
+  for (int slot = 0; slot < GameDefine::MaxSaveIndex; ++slot) {
+    if (HoldsGame(std::to_string(slot))) return true;
+  }
+  return false;
+}
+void NoteFirstGame() { Store::SetYes(DeviceKeys::HasPlayed, true); }
 
 SlotSummary SummarizeSlot(std::string_view slot) {
   SlotSummary summary{.Name = Store::GetString(SlotKey(slot, "Name"))};

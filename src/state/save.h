@@ -13,9 +13,13 @@ namespace GameData {
 // The slot being played.
 inline std::string SaveIndex = "0";
 
-// Writes the game into the slot SaveIndex and puts it on disk, whole or not at all. True once it is there.
-// A game that would not load again is not written, so that it cannot cost the player the last good save.
+// Writes the game into the slot SaveIndex and puts it on disk, whole or not at all, together with every other
+// change to the store since the last commit. True once it is there. A game that would not load again is not
+// written, so that it cannot cost the player the last good save.
 bool Save();
+
+// The same, saying what went wrong.
+std::optional<std::string> TrySave();
 
 // Takes over the game of a slot and makes that slot the one being played. A damaged slot is refused: the
 // running game, SaveIndex and the slot then stay as they were. What is not saved is the caller's to rebuild.
@@ -30,7 +34,12 @@ std::optional<std::string> FindDamage();
 // The keys that a slot may hold, in the order in which they are written.
 std::vector<std::string> SlotKeys(std::string_view slot);
 
-// A slot's flag is "yes" or "no". With neither, the title shows it as empty but the game start loads it.
+// Whether any key of the slot is in the store: a game, sound or damaged, that only the player's six taps on
+// the title may replace.
+bool HoldsGame(std::string_view slot);
+
+// A slot's flag is "yes" or "no". It follows what the slot holds and decides nothing: a flag can be damaged
+// like any other key, and a game must not be lost to it.
 bool IsSlotUsed(std::string_view slot);
 bool IsSlotFree(std::string_view slot);
 void SetSlotUsed(std::string_view slot, bool used);
@@ -39,7 +48,7 @@ void SetSlotUsed(std::string_view slot, bool used);
 std::string ChosenSlot();
 void ChooseSlot(std::string_view slot);
 
-// Whether this installation has ever created a game.
+// Whether this installation has ever created a game: its mark says so, or a slot holds one.
 bool HasPlayed();
 void NoteFirstGame();
 

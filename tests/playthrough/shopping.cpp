@@ -24,6 +24,7 @@ void GetGems(Hands& hands, int gems) {
     hands.WaitToSee("demo_store");
     hands.Tap("demo_store/btn_buy");
     hands.WaitUntil([=] { return Player::Gem >= expected; }, "the gems that were paid for");
+    hands.WaitWhileShown("ui_restore");  // the pack is granted first, and told of a moment later
     hands.GoHome();
   }
 }

@@ -7,6 +7,7 @@
 #include "sim/npc_factory.h"
 #include "sim/saving.h"
 #include "sim/sect_power.h"
+#include "state/device_keys.h"
 #include "state/game_data.h"
 #include "support/ascension.h"
 #include "support/invariants.h"
@@ -67,7 +68,7 @@ TEST_F(AscensionTest, TakesEveryoneFitBurnsThePagesAndSeatsTheBestWhoStays) {
   EXPECT_EQ(Npc::Death[peer], 0);
   EXPECT_EQ(Npc::State[pick], NpcState_Study);
   EXPECT_EQ(Player::Feisheng_Time, World::Year());
-  EXPECT_TRUE(Store::IsYes(AscendedKey));
+  EXPECT_TRUE(Store::IsYes(DeviceKeys::Ascended));
 
   const int power = Schools::Power[PlayerSchool];
   GameLogic::UpdatePower();

@@ -40,7 +40,7 @@ TEST(GameStart, TheFirstGameIsMadeWhateverTheFlagSaysAndKeepsItsLanguage) {
   EXPECT_TRUE(TimeGo);
 }
 
-TEST(GameStart, AUsedSlotIsContinuedAndADeletedOneBegunAnew) {
+TEST(GameStart, ASlotWithAGameIsContinuedWhateverItsFlagsSayUntilThePlayerAsksForANewOne) {
   FoundWorld();
   Player::OurItemsCount[41] = 1;
   Store::SetString(Clock::LocalDate(), "got");
@@ -52,10 +52,19 @@ TEST(GameStart, AUsedSlotIsContinuedAndADeletedOneBegunAnew) {
   EXPECT_EQ(Store::GetString(Clock::LocalDate()), "got");
   EXPECT_THAT(Scene::NpcList[HomeScene], ElementsAre(0));
 
+  // Damaged marks: the slot is the truth, and the marks are put right with the next save.
   SetSlotUsed("0", false);
+  Store::DeleteKey("DearPlayer");
+  RestartGame();
+  EXPECT_EQ(Player::OurItemsCount[41], 1);
+  EXPECT_TRUE(HasPlayed() && Store::IsYes("DearPlayer"));
+
+  AskForNewGame("0");
   RestartGame();
   EXPECT_EQ(Npc::Count(), 0);
   EXPECT_TRUE(IsSlotUsed("0"));
+  RestartGame();
+  EXPECT_EQ(Npc::Count(), 0) << "a request is for one start";
 }
 
 TEST(GameStart, AnInvalidSlotStartsNothing) {

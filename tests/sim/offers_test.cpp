@@ -71,7 +71,7 @@ TEST(DailyAward, NeedsAWatchedAdAndEndsItsCountdownWhicheverWayTheClockMoves) {
 
 TEST(RewardDisciples, NeedTheirTotalOrTheDevicesMark) {
   FoundWorld();
-  for (int i = 0; i < 5; ++i) Purchases::GrantPack(GameConfig::Pay[0]);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Purchases::GrantPack(GameConfig::Pay[0]));
   EXPECT_FALSE(Purchases::CanGetAnyStudent());
 
   Store::SetFloat("rechargeAmount", 0);

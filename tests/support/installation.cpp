@@ -12,6 +12,7 @@ void SaveInstallation(const std::filesystem::path& folder, int language) {
   for (int slot = 0; slot < GameDefine::MaxSaveIndex; ++slot)
     GameData::SetSlotUsed(std::to_string(slot), slot == 0);
   Store::SetInt("Language", language);
+  Store::SetString("DeviceId", "test-device");
   Store::SetString("SaveIndex", GameData::SaveIndex = "0");
   if (!GameData::Save()) throw std::runtime_error("cannot save into " + folder.string());
   Store::Close();

@@ -2,21 +2,22 @@
 
 #include "core/store.h"
 #include "engine/audio.h"
+#include "state/device_keys.h"
 
 namespace Settings {
 
-bool IsSoundOn() { return Store::IsYes("SoundOn"); }
-bool IsMusicOn() { return Store::IsYes("MusicOn"); }
-bool IsAutoSaveOn() { return Store::IsYes("AutoSaveOn"); }
+bool IsSoundOn() { return Store::IsYes(DeviceKeys::SoundOn); }
+bool IsMusicOn() { return Store::IsYes(DeviceKeys::MusicOn); }
+bool IsAutoSaveOn() { return Store::IsYes(DeviceKeys::AutoSaveOn); }
 
-void SoundOn(bool state) { Store::SetYes("SoundOn", state); }
+void SoundOn(bool state) { Store::SetYes(DeviceKeys::SoundOn, state); }
 
 void MusicOn(bool state) {
-  Store::SetYes("MusicOn", state);
+  Store::SetYes(DeviceKeys::MusicOn, state);
   MusicInit();
 }
 
-void AutoSaveOn(bool state) { Store::SetYes("AutoSaveOn", state); }
+void AutoSaveOn(bool state) { Store::SetYes(DeviceKeys::AutoSaveOn, state); }
 
 void MusicInit() { Audio::MuteMusic(!IsMusicOn()); }
 

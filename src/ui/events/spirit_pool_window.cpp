@@ -7,6 +7,7 @@
 #include "sim/npc_progress.h"
 #include "sim/queries.h"
 #include "sim/spirit_pool.h"
+#include "state/device_keys.h"
 #include "state/npc.h"
 #include "state/player.h"
 #include "ui/common/guide_tip.h"
@@ -14,12 +15,6 @@
 #include "ui/disciples/picker.h"
 
 using GameDefine::CloseStudy_NeedClickCount;
-
-namespace {
-
-constexpr std::string_view ExplainedKey = "first_closestudy";
-
-}  // namespace
 
 UI_CloseStudy::UI_CloseStudy()
     : Window("ui_closestudy"),
@@ -40,9 +35,9 @@ void UI_CloseStudy::OpenWindow() {
     return GameTip::SystemMsg(Text(Msg::SpiritPoolNotReady, left));
   }
   Scene::Get<NpcList>().OpenWindow(NpcListType_CloseStudy);
-  if (Store::GetString(ExplainedKey).empty()) {
+  if (Store::GetString(DeviceKeys::SpiritPoolExplained).empty()) {
     GameTip::SystemTip(Msg::ChooseRetreatDisciple);
-    Store::SetString(ExplainedKey, "done");
+    Store::SetString(DeviceKeys::SpiritPoolExplained, "done");
   }
   GuideTip::CloseGuideTip(GuideStep::OpenSpiritPool);
 }

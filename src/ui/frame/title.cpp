@@ -1,6 +1,7 @@
 #include "ui/frame/title.h"
 
 #include "design/game_config.h"
+#include "sim/game_start.h"
 #include "sim/game_tip.h"
 #include "state/save.h"
 #include "ui/common/sound.h"
@@ -13,25 +14,26 @@ constexpr int FirstSlot = 0;
 constexpr int ConfirmCountMax = 6;
 constexpr float StartEffectTime = 2;
 
-// A slot that the game scene would turn away.
+// A slot that the game scene would turn away. The list is the only place where it can be deleted.
 bool IsDamaged(const std::string& slot) {
-  return !GameData::IsSlotFree(slot) && GameData::FindSlotDamage(slot);
+  return GameData::HoldsGame(slot) && GameData::FindSlotDamage(slot);
 }
 
-// A damaged slot counts whatever its flag says: the list is the only place where it can be deleted.
-bool IsOccupied(const std::string& slot) { return GameData::IsSlotUsed(slot) || IsDamaged(slot); }
-
-// From here on the title takes no input, so the choice cannot change under the start that is pending.
-void EnterGame(int slot, float delay) {
+// From here on the title takes no input, so the choice cannot change under the start that is pending. A new
+// game is asked for only as the scene changes, so that nothing stands between the request and the game.
+void EnterGame(int slot, float delay, bool anew = false) {
   GameData::ChooseSlot(std::to_string(slot));
   GameLogic::ShowUICover(delay);
-  Scheduler::After(delay, [] { Scene::Load("game"); });
+  Scheduler::After(delay, [slot, anew] {
+    if (anew) GameData::AskForNewGame(std::to_string(slot));
+    Scene::Load("game");
+  });
 }
 
 void FillSlot(const Node& row, int index) {
   const std::string slot = std::to_string(index);
   const bool damaged = IsDamaged(slot);
-  const bool readable = GameData::IsSlotUsed(slot) && !damaged;
+  const bool readable = GameData::HoldsGame(slot) && !damaged;
   row["number"].SetNumber(index + 1);
   row["btn_delete"].Show(readable || damaged);
   for (const char* detail : {"power", "skill", "scene"}) row[detail].Show(readable);
@@ -55,7 +57,7 @@ void Menu::Start() {
   bool anyGame = false;
   for (int index = 0; index < GameDefine::MaxSaveIndex; ++index) {
     const std::string slot = std::to_string(index);
-    anyGame = anyGame || IsOccupied(slot);
+    anyGame = anyGame || GameData::HoldsGame(slot);
     // This is why the player finds the title instead of the game.
     if (slot == GameData::ChosenSlot() && IsDamaged(slot)) {
       GameTip::SystemMsg(Text(Notice::SlotDamaged, index + 1));
@@ -70,11 +72,11 @@ void Menu::Start() {
   ui["btn_language"].OnClick(OpenWindowOf<UI_Language>);
 }
 
-void Menu::GameStart(int slot) {
+void Menu::GameStart(int slot, bool anew) {
   Scene::Get<UI_Save>().CloseWindow();
   for (const char* button : {"btn_start", "btn_save", "btn_language"}) GameUI()[button].Hide();
   for (const char* effect : {"ripple", "blur"}) Scene::Find("UICamera").SetFlag(effect, true);
-  EnterGame(slot, StartEffectTime);
+  EnterGame(slot, StartEffectTime, anew);
 }
 
 void Menu::GameStartBySaveIndex(int slot) {
@@ -87,8 +89,7 @@ void Menu::Click_DeleteSave(int slot) {
   if (++confirmCount_ < ConfirmCountMax) {
     return GameTip::SystemMsg(Text(Msg::DeleteSlotCountdown, ConfirmCountMax - confirmCount_));
   }
-  GameData::SetSlotUsed(std::to_string(slot), false);
-  GameStart(slot);
+  GameStart(slot, true);
 }
 
 UI_Save::UI_Save()

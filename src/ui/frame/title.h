@@ -17,7 +17,8 @@ class Menu : public Component {
   void Click_DeleteSave(int slot);
 
  private:
-  void GameStart(int slot);
+  // `anew` replaces what the slot holds: only the six taps ask for that.
+  void GameStart(int slot, bool anew = false);
 
   int confirmCount_ = 0;
   int curSaveIndex_ = None;

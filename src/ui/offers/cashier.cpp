@@ -1,14 +1,17 @@
 #include "ui/offers/cashier.h"
 
+#include "core/scheduler.h"
 #include "design/shop.h"
 #include "services/log.h"
 #include "services/services.h"
+#include "sim/purchases.h"
+#include "ui/offers/buy_mask.h"
 #include "ui/offers/pay_window.h"
 
 namespace {
 
-// Just enough to take the grant out of the store's own call.
-constexpr float GrantDelay = 0.1f;
+// Just enough to take the tip out of the store's own call.
+constexpr float TipDelay = 0.1f;
 
 }  // namespace
 
@@ -27,8 +30,16 @@ void Cashier::OnInitializeFailed(std::string_view reason) {
   Log::Error("The store could not be initialised: " + std::string(reason));
 }
 
-void Cashier::ProcessPurchase(std::string_view productId) {
-  grant_.Schedule(GrantDelay, [id = std::string(productId)] { Scene::Get<UI_Pay>().BuySuccess(id); });
+// The store forgets a complete purchase, so the pack is granted and saved before the answer; the window
+// only tells of it.
+PurchaseAnswer Cashier::ProcessPurchase(std::string_view productId) {
+  const int pack = GameConfig::FindPack(productId);
+  if (pack != None && !Purchases::GrantPack(GameConfig::Pay[pack])) {
+    GameLogic::CloseBuyMask();
+    return PurchaseAnswer::Pending;
+  }
+  Scheduler::After(TipDelay, [id = std::string(productId)] { Scene::Get<UI_Pay>().BuySuccess(id); });
+  return PurchaseAnswer::Complete;
 }
 
 void Cashier::OnPurchaseFailed(std::string_view productId, std::string_view reason) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene.h"
 #include "services/store_service.h"
-#include "sim/pending.h"
 
 // The only component that talks to the store. It hands each answer to the purchase window.
 class Cashier : public Component, public PurchaseListener {
@@ -13,11 +12,10 @@ class Cashier : public Component, public PurchaseListener {
   void OnPurchaseClicked(std::string_view productId);
 
   void OnInitializeFailed(std::string_view reason) override;
-  void ProcessPurchase(std::string_view productId) override;
+  PurchaseAnswer ProcessPurchase(std::string_view productId) override;
   void OnPurchaseFailed(std::string_view productId, std::string_view reason) override;
   void OnInitialized() override { initialized_ = true; }
 
  private:
   bool initialized_ = false;
-  PendingResult grant_;
 };

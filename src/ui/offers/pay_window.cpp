@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "design/shop.h"
 #include "services/gem_pack_card.h"
 #include "services/log.h"
+#include "sim/currency.h"
 #include "sim/game_tip.h"
-#include "sim/purchases.h"
 #include "sim/world_clock.h"
 #include "state/player.h"
 #include "ui/offers/buy_mask.h"
@@ -55,7 +56,7 @@ void UI_Pay::BuySuccess(std::string_view payId_s) {
   GameLogic::CloseBuyMask();
   const int pack = GameConfig::FindPack(payId_s);
   if (pack == None) return;
-  Purchases::GrantPack(GameConfig::Pay[pack]);
+  GameData::ShowGemGain(GameConfig::Pay[pack].IAPParam);
   RefreshUI();
   GameTip::SystemTip_Normal(Text(Msg::PurchaseSucceeded) + "：" + Text(GameConfig::Pay[pack].InfoId));
   Signals::AnalyticsEvent("Pay_Count", payId_s, 1);

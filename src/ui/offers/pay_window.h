@@ -13,7 +13,8 @@ class UI_Pay : public Window {
   void OpenWindow();
   void RefreshUI() override;
 
-  // The store's answers. They count also when the mask, or the window, has closed meanwhile.
+  // The store's answers. They count also when the mask, or the window, has closed meanwhile. A pack is
+  // granted before the success is told.
   void BuySuccess(std::string_view payId_s);
   void BuyFailed(std::string_view Index, std::string_view reason);
 

@@ -1,6 +1,8 @@
 #include <QFont>
 #include <QLocale>
 #include <QQuickItem>
+#include <functional>
+#include <utility>
 
 #include "core/store.h"
 #include "design/game_config.h"
@@ -134,6 +136,53 @@ TEST_F(Title, ASlotIsDeletedBySixTapsInARow) {
   EXPECT_EQ(SaveIndex, "0");
   EXPECT_FALSE(GameLogic::IsFounded());
   EXPECT_EQ(SummarizeSlot("1").SceneId, HomeScene);
+}
+
+// Marks outside the slot can be damaged like any key; the slot itself says whether it holds a game.
+TEST_F(Title, NoDamagedMarkLetsASoundGameBeOverwritten) {
+  const std::pair<const char*, std::function<void()>> tampers[] = {
+      {"no first-run mark", [] { Store::DeleteKey("DearPlayer"); }},
+      {"flagged empty", [] { SetSlotUsed("0", false); }},
+      {"both, every slot flagged empty",
+       [] {
+         Store::DeleteKey("DearPlayer");
+         for (const char* slot : {"0", "1", "2"}) SetSlotUsed(slot, false);
+       }},
+  };
+  for (const auto& [name, tamper] : tampers) {
+    BootAfter(tamper);
+    game->Wait(1.25f);
+    ASSERT_EQ(::Scene::Name(), "game") << name;
+    EXPECT_TRUE(GameLogic::IsFounded()) << name;
+    game->Pause();
+    EXPECT_TRUE(Store::IsYes("DearPlayer") && IsSlotUsed("0")) << name;
+  }
+
+  // With no slot to continue, the title lists the game instead of offering only a new one.
+  BootAfter([] {
+    Store::DeleteKey("DearPlayer");
+    Store::SetString("SaveIndex", "7");
+  });
+  ASSERT_EQ(::Scene::Name(), "menu");
+  Run("hidden btn_start\ntap btn_save\nshown ui_save/window/scroll/grid/#0/power");
+  EXPECT_FALSE(Store::HasKey("SaveIndex-0") && IsSlotFree("0"));
+}
+
+// The flag and the new game reach the disk together: before that the old game is whole and flagged.
+TEST_F(Title, SixTapsReplaceAGameInOneCommitWithItsFlag) {
+  FoundWorld();
+  Enter();
+  for (const bool crashBeforeTheNewGame : {true, false}) {
+    LeaveForTheTitle();
+    game->Tap("btn_save");
+    TapDelete(0, 6);
+    game->Wait(crashBeforeTheNewGame ? 1.5f : 2.5f);
+    EXPECT_EQ(::Scene::Name(), crashBeforeTheNewGame ? "menu" : "game");
+    CrashAndRestart();
+    ASSERT_EQ(::Scene::Name(), "game");
+    EXPECT_TRUE(IsSlotUsed("0"));
+    EXPECT_EQ(GameLogic::IsFounded(), crashBeforeTheNewGame);
+  }
 }
 
 TEST_F(Title, ADamagedSlotIsNamedLeftAloneAndCanBeDeletedEvenWithoutItsFlag) {

@@ -2,9 +2,10 @@
 
 #include "core/store.h"
 #include "design/shop.h"
+#include "services/demo_store.h"
 #include "sim/npc_queries.h"
-#include "sim/pending.h"
 #include "sim/world_clock.h"
+#include "support/disk_limit.h"
 #include "support/invariants.h"
 #include "ui/offers/cashier.h"
 #include "ui/offers/offers_test.h"
@@ -45,15 +46,33 @@ TEST_F(GemPacks, EachPaysItsGemsAndIsOnDiskAtOnce) {
   EXPECT_FLOAT_EQ(Store::GetFloat("rechargeAmount"), 150.95f);
 }
 
-TEST_F(GemPacks, AnExitJustAfterTheStoresAnswerLosesNothingAndPaysOnce) {
+// The store forgets a purchase once it is told that it is complete: by then the pack must be on disk.
+TEST_F(GemPacks, ACrashRightAfterTheStoreWasAnsweredLosesNothing) {
   Enter();
   Ask(1);
   Run("wait 1\nexpect demo_store/price US$4.99\ntap demo_store/btn_buy");
-  for (int frame = 0; frame < 64 && !PendingResult::AnyWaiting(); ++frame) game->Wait(1 / 64.f);
-  ASSERT_EQ(Player::Gem, 0);
-  game->Pause();
+  game->Wait(DemoStore::AnswerTime + 1 / 64.f);
+  EXPECT_FALSE(said.Has(Msg::PurchaseSucceeded)) << "the tip waits for its moment";
+  CrashAndRestart();
   EXPECT_EQ(Player::Gem, 3000);
-  game->Wait(1);
+  EXPECT_EQ(Store::GetInt("leftgem"), 3000);
+  EXPECT_EQ(Store::GetFloat("rechargeAmount"), 4.99f);
+}
+
+TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
+  Enter();
+  Ask(1);
+  {
+    const DiskLimit full(0);
+    Run("wait 1\ntap demo_store/btn_buy\nwait 1\nhidden ui_restore");
+    EXPECT_EQ(Player::Gem, 0);
+    EXPECT_FALSE(Store::HasKey("leftgem") || Store::HasKey("rechargeAmount"));
+    EXPECT_FALSE(said.Has(Msg::PurchaseSucceeded));
+    EXPECT_TRUE(said.Has(Notice::SaveFailed));
+  }
+  game->Wait(DemoStore::RedeliveryTime);
+  game->CloseTips();
+  EXPECT_TRUE(said.Has(Msg::PurchaseSucceeded));
   CrashAndRestart();
   EXPECT_EQ(Player::Gem, 3000);
   EXPECT_EQ(Store::GetInt("leftgem"), 3000);
