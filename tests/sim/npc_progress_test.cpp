@@ -57,7 +57,7 @@ TEST_F(People, LearningSpeedMultipliesItsFactors) {
 TEST_F(People, TheRealmWaitsForTheMainSkill) {
   const int PId = AddDisciple(1);
   const int lifespan = Npc::Lifespan[PId];
-  AddNpcSkillProgress(PId, 0, 24192);
+  EXPECT_EQ(AddNpcSkillProgress(PId, 0, 24192), 24192);
   AddNpcExp(PId, 5000);
   EXPECT_EQ(Npc::Level[PId], 1);
   EXPECT_EQ(Npc::Exp[PId], 24192);
@@ -74,8 +74,8 @@ TEST_F(People, TheRealmWaitsForTheMainSkill) {
 TEST_F(People, TheUntaughtTheCappedAndTheInjuredGainNothing) {
   const int untaught = AddDisciple(0), capped = AddDisciple(4), injured = AddDisciple(1);
   BuffManager::AddBuff(injured, BuffType_Injury);
-  AddNpcSkillProgress(untaught, 0, 1000);
-  AddNpcSkillProgress(capped, 0, 1000);
+  EXPECT_EQ(AddNpcSkillProgress(untaught, 0, 1000), 0);
+  EXPECT_EQ(AddNpcSkillProgress(capped, 0, 1000), 0);
   for (const int PId : {untaught, capped, injured}) {
     CheckNpcLearning(PId);
     EXPECT_EQ(Npc::SkillProgress[0][PId], 0);
