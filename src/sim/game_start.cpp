@@ -143,6 +143,7 @@ void InitOther(bool first) {
       Schools::State[school] = WarState::Melee;
   }
   GameLogic::ResetBattles();
+  GameLogic::RemoveStrayMonsters();
   GameLogic::ReleaseDreamlandPicks();
 }
 
