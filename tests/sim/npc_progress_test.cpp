@@ -7,6 +7,7 @@
 #include "sim/npc_factory.h"
 #include "sim/posts.h"
 #include "sim/skill_slots.h"
+#include "sim/spirit_pool.h"
 #include "state/game_data.h"
 #include "support/invariants.h"
 #include "support/world.h"
@@ -81,6 +82,15 @@ TEST_F(People, TheUntaughtTheCappedAndTheInjuredGainNothing) {
     EXPECT_EQ(Npc::SkillProgress[0][PId], 0);
     EXPECT_EQ(Npc::Exp[PId], 0);
   }
+}
+
+TEST_F(People, ARetreatThatEndsAtTheResearchLevelTellsOfNoGain) {
+  const int PId = AddDisciple(3);
+  GameLogic::FinishCloseStudy(PId);
+  Npc::SkillLevel[0][PId] = 4;  // It caught up while in the pool.
+  GameLogic::FinishCloseStudy(PId);
+  EXPECT_EQ(log.Count("修为提升了0(0.0%)"), 1);
+  EXPECT_EQ(log.Count("修为提升了"), 2);
 }
 
 TEST_F(People, FromTheThirdRealmUpToThreeResearchedSkillsArePickedUp) {
