@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 
+#include "engine/fonts.h"
 #include "engine/qt/resources.h"
 #include "engine/qt/strings.h"
 #include "engine/stage.h"
@@ -8,9 +9,9 @@ namespace Assets {
 
 void PreloadPicture(std::string_view path) { Resources::Drawing(ToQt(path)); }
 
-// The fonts are too large to ship: they are the system's, known by family.
 void UseFont(std::string_view path) {
-  Stage::Current().Bridge().SetFontFamily(path == "font/fanti" ? "AR PL UKai TW" : "LXGW WenKai");
+  Stage::Current().Bridge().SetFontFamily(
+      ToQt(path == "font/fanti" ? Fonts::Traditional : Fonts::Simplified));
 }
 
 }  // namespace Assets

@@ -96,7 +96,10 @@ bool Exchange(Battle& battle) {
   defenders.CurLife = std::max(defenders.CurLife - damage.ToDefenders, 0);
   battle.Won = defenders.CurLife == 0 && !IsStopped(battle);
 
+  // The boss's life is shared, so the battle's own count of it may stand far from 0 when the boss falls.
+  const bool bossWasStanding = battle.Kind == BattleKind::WorldBoss && Npc::Death[defenders.Leader()] == 0;
   const bool bossFell = CheckDoHurtToBoss(battle, damage.ToDefenders);
+  if (bossFell && bossWasStanding && !IsStopped(battle)) battle.Won = true;
   if (battle.Show) Signals::BattleExchanged(battle);
   return attackers.CurLife == 0 || defenders.CurLife == 0 || bossFell || IsStopped(battle);
 }
@@ -111,7 +114,9 @@ void SettleHunt(BattleKind kind, int beast, bool won) {
   if (won) {
     NpcManager::NpcDie(beast);
   } else {
+    // Healed for the next disciple, unless its affair ended while it fought.
     Npc::CurLife[beast] = Npc::MaxLife[beast];
+    GameLogic::RemoveStrayMonster(beast);
   }
 }
 

@@ -27,7 +27,7 @@ void TeachedFinish(int PId) {
   if (!NpcManager::HasMainSkill(PId)) return;
   const int gain = static_cast<int>(Npc::Talent[PId] * GameDefine::TeachEffect *
                                     GameConfig::Level[Npc::Level[PId]].Condition);
-  NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain);
+  if (NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain) == 0) return;
   GameTip::SystemMsg_Special_Record(
       Text(Msg::TeachingAbsorbed, Npc::Name[PId], gain, ShowRealmShare(PId, gain)));
 }

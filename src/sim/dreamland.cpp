@@ -31,8 +31,8 @@ std::string RewardDreamer(int PId) {
   if (NpcManager::HasMainSkill(PId)) {
     const int gain =
         static_cast<int>(GameDefine::SchoolDreamland_AddExp * GameConfig::Level[Npc::Level[PId]].Condition);
-    NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain);
-    text += Text(Msg::DreamlandProgress, Npc::Name[PId], gain);
+    if (NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain) > 0)
+      text += Text(Msg::DreamlandProgress, Npc::Name[PId], gain);
   }
   if (Random::Happens(GameDefine::SchoolDreamland_AddTalentProb)) {
     const float missing = GameDefine::MaxTalent - Npc::Talent[PId];

@@ -159,6 +159,7 @@ void InitOther(bool first) {
       Schools::State[school] = WarState::Melee;
   }
   GameLogic::ResetBattles();
+  GameLogic::RemoveStrayMonsters();
   GameLogic::ReleaseDreamlandPicks();
 }
 

@@ -33,14 +33,17 @@ namespace {
 constexpr int SwallowedPage = 1;
 constexpr int LastPage = 2;
 
-// In steps no larger than the next realm's need, so that no breakthrough on the way is skipped.
-void Cultivate(int PId, int progress) {
+// In steps no larger than the next realm's need, so that no breakthrough on the way is skipped. Returns
+// what was gained: the rest is lost once the main skill stands at the sect's research level.
+int Cultivate(int PId, int progress) {
+  int gained = 0;
   while (progress >= 1 && NpcManager::CanSkillGrow(PId, MainSkillSlot)) {
     const int need = GameConfig::Level[Npc::Level[PId]].Condition - Npc::Exp[PId];
     const int add = std::max(std::min(progress, need), 1);
-    NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, add);
+    gained += NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, add);
     progress -= add;
   }
+  return gained;
 }
 
 // A pick whom a war called out may since have been hurt or sent away.
@@ -61,8 +64,7 @@ void FinishRetreat() {
   const int pages = Base::GetAllGodBookCount(PlayerSchool);
   if (pages == 0) return;
 
-  const int progress = GameConfig::GodBook[pages].Effect2;
-  Cultivate(PId, progress);
+  const int progress = Cultivate(PId, GameConfig::GodBook[pages].Effect2);
   const int money = Random::In(GameDefine::GodBookSpace_RewardMoneyRange);
   SetMoney(money);
   GameTip::SystemTip_Sound(

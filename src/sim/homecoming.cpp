@@ -178,8 +178,8 @@ void StudentOutsideBackToSchool(int PId) {
 
   const int speed =
       NpcManager::GetLearnSkillSpeed(PId, MainSkillSlot, NpcManager::GetLearnSkillOtherparam(PId));
-  const int gain = static_cast<int>((Npc::OutsideTime[PId] - Npc::OutsideLeftTime[PId]) * speed);
-  NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain);
+  const int gain = NpcManager::AddNpcSkillProgress(
+      PId, MainSkillSlot, static_cast<int>((Npc::OutsideTime[PId] - Npc::OutsideLeftTime[PId]) * speed));
   TellOutcome(PId, Text(Msg::TravelReturned, Npc::Name[PId], gain, ShowRealmShare(PId, gain)));
 
   EndTravel(PId);

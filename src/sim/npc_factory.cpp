@@ -41,16 +41,8 @@ void WriteSlots(auto& slots, int PId, const auto& values) {
   for (std::size_t slot = 0; slot < slots.size(); ++slot) slots[slot][PId] = values[slot];
 }
 
-bool IsNamedByAnAffair(int PId) {
-  for (int affair = GameLogic::FirstLiveAffair(); affair < Belief::Count(); ++affair) {
-    if (Belief::State[affair] == AffairState::Deleted) continue;
-    if (Belief::MonsterId[affair] == PId || Belief::NpcId[affair] == PId) return true;
-  }
-  return false;
-}
-
 // What still runs would mistake a newcomer in this row for the one who died.
-bool IsStillNamed(int PId) { return GameLogic::IsNpcRowInUse(PId) || IsNamedByAnAffair(PId); }
+bool IsStillNamed(int PId) { return GameLogic::IsNpcRowInUse(PId) || GameLogic::IsNamedByAnAffair(PId); }
 
 int TakeBlankRow() {
   if (Npc::Count() <= MaxRowsBeforeReuse) return Npc::AppendRow();

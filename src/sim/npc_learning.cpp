@@ -101,8 +101,8 @@ int GetLearnSkillSpeed(int PId, int skillIndex, float otherparam) {
   return static_cast<int>(speed * (1 + GetNpcCharacterEffect(PId, Trait::Diligent)));
 }
 
-void AddNpcSkillProgress(int PId, int skillIndex, int add) {
-  if (!CanSkillGrow(PId, skillIndex)) return;
+int AddNpcSkillProgress(int PId, int skillIndex, int add) {
+  if (!CanSkillGrow(PId, skillIndex)) return 0;
   int& progress = Npc::SkillProgress[skillIndex][PId];
   progress += add;
   if (progress > GetSkillProgressNeed(PId, skillIndex)) {
@@ -111,6 +111,7 @@ void AddNpcSkillProgress(int PId, int skillIndex, int add) {
     Base::SetNpcRealAttribute(PId);
   }
   if (skillIndex == MainSkillSlot) AddNpcExp(PId, add);
+  return add;
 }
 
 void AddNpcExp(int PId, int add) {

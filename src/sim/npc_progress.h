@@ -20,8 +20,9 @@ float GetLearnSkillOtherparam(int PId);
 int GetLearnSkillSpeed(int PId, int skillIndex, float otherparam);
 
 // Adds progress to a skill slot; the main skill's counts as experience too. Nothing is gained by an empty
-// slot, or by a skill that stands at the sect's research level.
-void AddNpcSkillProgress(int PId, int skillIndex, int add);
+// slot, or by a skill that stands at the sect's research level. Returns what was added, `add` or 0, so that
+// whoever tells of the gain tells the truth.
+int AddNpcSkillProgress(int PId, int skillIndex, int add);
 
 // Adds experience, which raises the realm once the main skill allows it.
 void AddNpcExp(int PId, int add);

@@ -8,6 +8,7 @@
 #include "design/game_config.h"
 #include "design/game_define.h"
 #include "sim/attributes.h"
+#include "sim/battle.h"
 #include "sim/countdown.h"
 #include "sim/founding.h"
 #include "sim/game_tip.h"
@@ -82,6 +83,7 @@ void DeleteBelief(int beliefId) {
   Belief::State[beliefId] = AffairState::Deleted;
   Belief::Info[beliefId].clear();
   ReleaseDisciple(beliefId);
+  if (const int monster = Belief::MonsterId[beliefId]; monster != None) RemoveStrayMonster(monster);
 }
 
 int PayAffair(int level, int PId) {
@@ -165,6 +167,32 @@ void MonsterBattleFinish(int monsterId, bool result) {
     // A win that comes too late earns nothing, but it leaves no monster to send anybody after.
     if (result) DeleteBelief(beliefId);
     return;
+  }
+}
+
+bool IsNamedByAnAffair(int PId) {
+  for (int affair = FirstLiveAffair(); affair < Belief::Count(); ++affair) {
+    if (Belief::State[affair] == AffairState::Deleted) continue;
+    if (Belief::MonsterId[affair] == PId || Belief::NpcId[affair] == PId) return true;
+  }
+  return false;
+}
+
+void RemoveStrayMonster(int PId) {
+  if (Npc::Death[PId] != 0 || GetNpcPrefabType(PId) != NpcPrefabType_Monster) return;
+  if (IsNpcRowInUse(PId) || IsNamedByAnAffair(PId)) return;
+  NpcManager::NpcDie(PId);
+}
+
+void RemoveStrayMonsters() {
+  std::vector<bool> named(Npc::Count(), false);
+  for (int affair = FirstLiveAffair(); affair < Belief::Count(); ++affair) {
+    const int monster = Belief::MonsterId[affair];
+    if (Belief::State[affair] != AffairState::Deleted && monster >= 0 && monster < Npc::Count())
+      named[monster] = true;
+  }
+  for (int PId = 0; PId < Npc::Count(); ++PId) {
+    if (!named[PId]) RemoveStrayMonster(PId);
   }
 }
 

@@ -18,6 +18,14 @@ void CheckBelief();
 // Settles the hunt for a monster as its battle ends.
 void MonsterBattleFinish(int monsterId, bool result);
 
+// Whether an affair that is not deleted has this NPC for its monster or its disciple.
+bool IsNamedByAnAffair(int PId);
+
+// A monster that no affair names any more leaves the world, once no battle holds it either. At loading this
+// also clears the monsters that earlier versions left standing after their affairs.
+void RemoveStrayMonster(int PId);
+void RemoveStrayMonsters();
+
 // Whether this affair, or any, waits for a disciple.
 bool IsAffairWaiting(int beliefId);
 bool HasWaitingAffair();

@@ -75,7 +75,7 @@ std::optional<std::string> WhyNotTake(int PId, const GameConfig::ItemRow& item) 
 // Each effect returns the line that tells of it.
 
 std::string AdvanceMainSkill(int PId, int amount) {
-  AddNpcSkillProgress(PId, MainSkillSlot, amount);
+  amount = AddNpcSkillProgress(PId, MainSkillSlot, amount);
   return Text(Msg::CultivationGained, Npc::Name[PId], amount, ShowRealmShare(PId, amount));
 }
 
@@ -83,9 +83,7 @@ std::string AdvanceSkills(int PId, int type, int amount, Msg report) {
   int lastSlot = None;
   for (int slot = 0; slot < SkillSlotCount; ++slot) {
     if (!HoldsSkillOfType(PId, slot, type)) continue;
-    if (Npc::SkillLevel[slot][PId] >= GameConfig::Skill[Npc::Skill[slot][PId]].TopLevel()) continue;
-    AddNpcSkillProgress(PId, slot, amount);
-    lastSlot = slot;
+    if (AddNpcSkillProgress(PId, slot, amount) > 0) lastSlot = slot;
   }
   return Text(report, Npc::Name[PId], amount, Base::Percent(amount, GetSkillProgressNeed(PId, lastSlot)));
 }

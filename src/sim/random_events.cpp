@@ -31,12 +31,13 @@ int PickAtHome(const auto& passes) {
   return candidates.empty() ? None : Random::Pick(candidates);
 }
 
-// Advances the main skill by a share of its level and returns the gain; nothing for the untaught.
+// Advances the main skill by a share of its level and returns the gain; nothing for the untaught, nor for
+// those who stand at the sect's research level.
 std::optional<int> AdvanceMainSkill(int PId, float share) {
   const int slot = NpcManager::FindSkillSlotOfType(PId, SkillType::Main);
   if (slot == None) return std::nullopt;
   const int gain = static_cast<int>(share * NpcManager::GetSkillProgressNeed(PId, slot));
-  NpcManager::AddNpcSkillProgress(PId, slot, gain);
+  if (NpcManager::AddNpcSkillProgress(PId, slot, gain) == 0) return std::nullopt;
   return gain;
 }
 

@@ -23,8 +23,8 @@ void FinishCloseStudy(int PId) {
   if (Npc::School[PId] != PlayerSchool || Npc::Skill[MainSkillSlot][PId] == None) {
     return GameTip::SystemMsg(Notice::NoLongerEligible);
   }
-  const int gain = GameDefine::CloseStudy_Effect[Npc::Level[PId]];
-  NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, gain);
+  const int gain =
+      NpcManager::AddNpcSkillProgress(PId, MainSkillSlot, GameDefine::CloseStudy_Effect[Npc::Level[PId]]);
   Player::CloseStudy_CoolDownLeft = GameDefine::CloseStudy_CoolDown;
   GameTip::SystemTip_Sound(Text(Msg::RetreatFinished, Npc::Name[PId], gain, ShowRealmShare(PId, gain)));
 }

@@ -162,9 +162,10 @@ void RewardFinalist(int PId) {
   if (!NpcManager::HasMainSkill(PId)) return;
   const float condition = static_cast<float>(GameConfig::Level[Npc::Level[PId]].Condition);
   const int add = static_cast<int>(GameDefine::KnockoutReward_StudentGetExpScale * condition);
+  // The share is of the realm the finalist fought in, before the gain may raise it.
   const std::string report = Text(Msg::FinalistGained, Npc::Name[PId], add, ShowRealmShare(PId, add));
-  NpcManager::AddNpcSkillProgress(PId, NpcManager::MainSkillSlot, add);
-  GameTip::SystemMsg_Special_Record(report);
+  if (NpcManager::AddNpcSkillProgress(PId, NpcManager::MainSkillSlot, add) > 0)
+    GameTip::SystemMsg_Special_Record(report);
 }
 
 void FightFinal() {

@@ -118,6 +118,8 @@ TEST_F(BattleTest, ARefusalNamesTheEmptySideButNotForRivalsBattles) {
 
 TEST_F(BattleTest, AMonsterDiesWhenBeatenAndHealsWhenNot) {
   const int monster = MakeFighter(NpcManager::CreateNpc(NpcPrefabType_Monster, 1, None), 1000, 100);
+  Belief::AppendRow();
+  Belief::MonsterId[0] = monster;
   CreateBattle({Ours(10, 10)}, {monster}, true);
   RunBattles(4);
   EXPECT_EQ(Npc::CurLife[monster], 1000);
@@ -139,6 +141,25 @@ TEST_F(BattleTest, SectsShareTheBossesLifeAndAllItsBattlesEndWithIt) {
   RunBattles(4);
   EXPECT_FALSE(IsNpcRowInUse(slow));
   EXPECT_EQ(Npc::State[boss], NpcState_CloseStudy);
+}
+
+TEST_F(BattleTest, TheBattleInWhichTheBossDiesIsWonByWhoeverKilledIt) {
+  for (const bool oursFirst : {false, true}) {
+    log.Clear();
+    const int boss = Boss(1000, 0);
+    const int ours = Ours(1000, 400), theirs = Theirs(1000, 1800);
+    // The first to be started strikes first: the rival's 900 leave 100 of the boss for our 200, or our 200
+    // leave 800 for the rival's 900.
+    if (oursFirst) CreateBattle({ours}, {boss}, true);
+    CreateBattle({theirs}, {boss}, false);
+    if (!oursFirst) CreateBattle({ours}, {boss}, true);
+    RunBattles(6);
+    EXPECT_EQ(Npc::Death[boss], 1);
+    EXPECT_EQ(log.Has(Msg::BattleWon), !oursFirst) << oursFirst;
+    EXPECT_EQ(log.Has(Msg::BattleLost), oursFirst) << oursFirst;
+    Event::WorldEventType = WorldEventKind::None;
+    Schools::WorldEvent_Gain.assign(Schools::WorldEvent_Gain.size(), 0);
+  }
 }
 
 TEST_F(BattleTest, TheBossCanDieOfItsUncreditedLossAtABattlesEnd) {

@@ -18,7 +18,7 @@ namespace {
 TEST(Dreamland, RunsItsTimeThroughAnOpeningDateAndRewardsThoseInside) {
   FoundWorld();
   Skill::StudyLevel[HomeSkill] = 6;
-  const std::array chosen{AddDisciple(4), AddDisciple(0)};
+  const std::array chosen{AddDisciple(4), AddDisciple(0), AddDisciple(6)};
   SchoolDreamlandStart(chosen);
   EXPECT_FALSE(IsInDreamland(chosen[0])) << "it is not open yet";
 
@@ -36,6 +36,8 @@ TEST(Dreamland, RunsItsTimeThroughAnOpeningDateAndRewardsThoseInside) {
   EXPECT_TRUE(log.Has(Text(Msg::DreamlandProgress, Npc::Name[chosen[0]], gain)));
   EXPECT_EQ(Npc::State[chosen[1]], NpcState_Study);
   EXPECT_FALSE(log.Has(Npc::Name[chosen[1]])) << "an empty slot gains nothing";
+  EXPECT_FALSE(log.Has(Npc::Name[chosen[2]])) << "nor one at the research level";
+  EXPECT_EQ(Npc::Exp[chosen[2]], 0);
 }
 
 TEST(Dreamland, EmptiesTheSlotsOfTheRecalledTheDeadAndTheTwiceChosen) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "design/game_config.h"
 #include "design/game_define.h"
 #include "sim/buffs.h"
@@ -42,7 +44,9 @@ TEST_F(GodBookTest, ARetreatRaisesRealmAfterRealmUpToTheResearchLevel) {
   EXPECT_EQ(Npc::Level[disciple], 3);
   EXPECT_EQ(Npc::State[disciple], NpcState_Study);
   EXPECT_NEAR(Player::Money - money, 100'000, 20'000);
-  EXPECT_EQ(log.Count("251311"), 1);
+  // Of the page's 251311 only what took the main skill up to the research level is gained, and told.
+  const int gained = GameConfig::Level[1].Condition + GameConfig::Level[2].Condition + 2;
+  EXPECT_EQ(log.Count("修为增长了" + std::to_string(gained) + "("), 1);
   EXPECT_EQ(Player::GodBookSpace_StudentId, None);
 
   for (int tick = 1; tick < 600; ++tick) CheckGodBookSpace();

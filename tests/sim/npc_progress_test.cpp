@@ -7,6 +7,7 @@
 #include "sim/npc_factory.h"
 #include "sim/posts.h"
 #include "sim/skill_slots.h"
+#include "sim/spirit_pool.h"
 #include "state/game_data.h"
 #include "support/invariants.h"
 #include "support/world.h"
@@ -57,7 +58,7 @@ TEST_F(People, LearningSpeedMultipliesItsFactors) {
 TEST_F(People, TheRealmWaitsForTheMainSkill) {
   const int PId = AddDisciple(1);
   const int lifespan = Npc::Lifespan[PId];
-  AddNpcSkillProgress(PId, 0, 24192);
+  EXPECT_EQ(AddNpcSkillProgress(PId, 0, 24192), 24192);
   AddNpcExp(PId, 5000);
   EXPECT_EQ(Npc::Level[PId], 1);
   EXPECT_EQ(Npc::Exp[PId], 24192);
@@ -74,13 +75,22 @@ TEST_F(People, TheRealmWaitsForTheMainSkill) {
 TEST_F(People, TheUntaughtTheCappedAndTheInjuredGainNothing) {
   const int untaught = AddDisciple(0), capped = AddDisciple(4), injured = AddDisciple(1);
   BuffManager::AddBuff(injured, BuffType_Injury);
-  AddNpcSkillProgress(untaught, 0, 1000);
-  AddNpcSkillProgress(capped, 0, 1000);
+  EXPECT_EQ(AddNpcSkillProgress(untaught, 0, 1000), 0);
+  EXPECT_EQ(AddNpcSkillProgress(capped, 0, 1000), 0);
   for (const int PId : {untaught, capped, injured}) {
     CheckNpcLearning(PId);
     EXPECT_EQ(Npc::SkillProgress[0][PId], 0);
     EXPECT_EQ(Npc::Exp[PId], 0);
   }
+}
+
+TEST_F(People, ARetreatThatEndsAtTheResearchLevelTellsOfNoGain) {
+  const int PId = AddDisciple(3);
+  GameLogic::FinishCloseStudy(PId);
+  Npc::SkillLevel[0][PId] = 4;  // It caught up while in the pool.
+  GameLogic::FinishCloseStudy(PId);
+  EXPECT_EQ(log.Count("修为提升了0(0.0%)"), 1);
+  EXPECT_EQ(log.Count("修为提升了"), 2);
 }
 
 TEST_F(People, FromTheThirdRealmUpToThreeResearchedSkillsArePickedUp) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "design/game_define.h"
+#include "sim/battle.h"
 #include "sim/buffs.h"
 #include "sim/npc_factory.h"
 #include "sim/npc_progress.h"
@@ -11,6 +12,7 @@
 #include "sim/saving.h"
 #include "sim/walking.h"
 #include "state/game_data.h"
+#include "support/rivals.h"
 #include "support/world.h"
 
 using namespace GameData;
@@ -144,6 +146,43 @@ TEST_F(OutsideAffairs, AHuntThatTimedOutIsNotSettledAgainByItsBattle) {
   EXPECT_EQ(Failures(), 1);
   EXPECT_TRUE(log_.gains.empty());
   EXPECT_FALSE(HasWaitingAffair()) << "its monster is slain";
+}
+
+TEST_F(OutsideAffairs, AMonsterLeavesTheWorldWithTheLastAffairThatNamesIt) {
+  Take(AffairType::MonsterHunt, 1);
+  const int monster = Belief::MonsterId[0];
+  Ticks(1);
+  EXPECT_EQ(Failures(), 1);
+  EXPECT_EQ(Npc::Death[monster], 0) << "the hunt waits again for it";
+  Ticks(179);
+  EXPECT_EQ(Npc::Death[monster], 0);
+  Ticks(1);
+  EXPECT_EQ(Belief::State[0], AffairState::Deleted);
+  EXPECT_EQ(Npc::Death[monster], 1);
+  EXPECT_FALSE(IsNpcRowInUse(monster));
+}
+
+TEST_F(OutsideAffairs, AMonsterStillFightingOutlivesItsAffairUntilTheBattleIsOver) {
+  Take(AffairType::MonsterHunt, 1);
+  const int monster = MakeFighter(Belief::MonsterId[0], 1000, 100);
+  MakeFighter(disciple_, 10, 10);
+  ASSERT_TRUE(CreateBattle({disciple_}, {monster}, true));
+  Ticks(1);
+  Belief::ValidTime[0] = 1;
+  Ticks(1);
+  EXPECT_EQ(Belief::State[0], AffairState::Deleted);
+  EXPECT_EQ(Npc::Death[monster], 0);
+  RunBattles(4);
+  EXPECT_EQ(Npc::Death[monster], 1) << "a lost battle heals no monster that nothing names";
+}
+
+TEST_F(OutsideAffairs, MonstersOfAffairsLongGoneLeaveTheWorldWhenASaveIsLoaded) {
+  const int stray = NpcManager::CreateNpc(NpcPrefabType_Monster, 1, None);
+  Take(AffairType::MonsterHunt, 60);
+  ASSERT_TRUE(SaveNow());
+  RestartGame();
+  EXPECT_EQ(Npc::Death[stray], 1);
+  EXPECT_EQ(Npc::Death[Belief::MonsterId[0]], 0);
 }
 
 TEST_F(OutsideAffairs, AreCountedDownAgainAfterAnEarlierSaveIsLoaded) {

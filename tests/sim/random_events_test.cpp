@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "sim/news.h"
 #include "state/game_data.h"
 #include "support/world.h"
@@ -35,13 +37,29 @@ TEST(RandomEvents, PoliciesDeepenABreakthrough) {
   EXPECT_EQ(Npc::Exp[tooYoung], 0);
 }
 
+TEST(RandomEvents, TellOfNoGainToThoseAtTheResearchLevel) {
+  FoundWorld();
+  TipLog log;
+  const int junior = AddDisciple(4), senior = AddDisciple(5);
+  for (int round = 0; round < 5; ++round) {
+    HelpStudyHappen();
+    SelpStudyHappen();
+  }
+  EXPECT_THAT(log.tips, IsEmpty());
+  EXPECT_EQ(Npc::Exp[junior] + Npc::Exp[senior], 0);
+}
+
 TEST(RandomEvents, HappenAtTheirOdds) {
   FoundWorld();
-  AddDisciple(4);
-  AddDisciple(5);
+  Skill::StudyLevel[HomeSkill] = 12;
+  const std::array people{AddDisciple(4), AddDisciple(5)};
   for (const int policy : {5, 7, 9}) Management::StudyFinishState[policy] = 1;
   TipLog log;
-  for (int tick = 0; tick < 100'000; ++tick) CheckRandomEvent();
+  for (int tick = 0; tick < 100'000; ++tick) {
+    CheckRandomEvent();
+    // Nobody outgrows the event that was drawn for them.
+    for (const int PId : people) Npc::SkillProgress[0][PId] = Npc::Exp[PId] = 0;
+  }
   EXPECT_NEAR(log.Count("帮助"), 550, 80);
   EXPECT_NEAR(log.Count("刻苦修炼"), 200, 50);
   EXPECT_NEAR(log.gains.size(), 139, 40);

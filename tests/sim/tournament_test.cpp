@@ -151,4 +151,11 @@ TEST_F(TournamentTest, TheWinnerTakesThePrizeAndEveryTaughtFinalistGains) {
   EXPECT_EQ(Base::GetKnockoutRewardItemId(), 58);
 }
 
+TEST_F(TournamentTest, AFinalistAtTheResearchLevelIsToldOfNoGain) {
+  const int capped = Prodigy();
+  FightFinal({capped, Entrant(1), Entrant(2)});
+  EXPECT_EQ(Npc::Exp[capped], 0);
+  EXPECT_EQ(log.Count(Npc::Name[capped] + "进入了迷仙林最终决战"), 0);
+}
+
 }  // namespace

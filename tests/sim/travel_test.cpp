@@ -147,18 +147,19 @@ TEST(Homecoming, ACompanionJoinsWithOurMainSkillAndNoFavour) {
   EXPECT_EQ(Npc::Skill[1][companion], None);
 }
 
-TEST(Disciples, TeachingTakesEffectWhenItsTimeIsUpButNotOnAnEmptySlot) {
+TEST(Disciples, TeachingTakesEffectWhenItsTimeIsUpButNotOnAnEmptyOrCappedSlot) {
   FoundWorld();
   const int taught = AddDisciple(3);
   const int untaught = AddDisciple(0);
+  const int capped = AddDisciple(4);
   Npc::Talent[taught] = 2;
-  Npc::TeachedTime[taught] = Npc::TeachedTime[untaught] = 2;
+  Npc::TeachedTime[taught] = Npc::TeachedTime[untaught] = Npc::TeachedTime[capped] = 2;
   const TipLog log;
   CheckStudent();
   EXPECT_TRUE(log.lines.empty());
   CheckStudent();
   CheckStudent();
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines.size(), 1u) << "a disciple at the research level is told of no gain";
   EXPECT_EQ(log.Count("(30.0%)"), 1);
 }
 

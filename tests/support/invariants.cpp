@@ -8,6 +8,7 @@
 
 #include "sim/battle.h"
 #include "sim/buffs.h"
+#include "sim/npc_queries.h"
 #include "sim/outside_affairs.h"
 #include "sim/posts.h"
 #include "state/field.h"
@@ -133,6 +134,9 @@ std::string CheckPeople() {
     if (!IsSeated(PId)) return Blame(PId, "has a rank without a seat");
     if (Npc::CurLife[PId] < 0 || Npc::CurLife[PId] > Npc::MaxLife[PId])
       return Blame(PId, "has impossible life");
+    if (GetNpcPrefabType(PId) == NpcPrefabType_Monster && !GameLogic::IsNamedByAnAffair(PId) &&
+        !GameLogic::IsNpcRowInUse(PId))
+      return Blame(PId, "is a monster that no affair names");
   }
   return "";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/fonts.h"
 #include "sim/game_tip.h"
 
 namespace {
@@ -31,14 +32,22 @@ std::vector<Character> Decode(std::string_view text) {
   return characters;
 }
 
-// Also the marks that have no width, break the line or turn the direction of the text that follows.
+// Also the marks that have no width, break the line or turn the direction of the text that follows, and the
+// selectors that only ask for another look of the character before them.
 bool IsControl(const Character& c) {
   return c.code < 0x20 || (c.code >= 0x7F && c.code < 0xA0) || (c.code >= 0x200B && c.code <= 0x200F) ||
-         (c.code >= 0x2028 && c.code <= 0x202E) || (c.code >= 0x2060 && c.code <= 0x2069) || c.code == 0xFEFF;
+         (c.code >= 0x2028 && c.code <= 0x202E) || (c.code >= 0x2060 && c.code <= 0x2069) ||
+         (c.code >= 0xFE00 && c.code <= 0xFE0F) || c.code == 0xFEFF;
 }
 
 bool IsBlank(const Character& c) {
   return c.code == U' ' || c.code == 0xA0 || (c.code >= 0x2000 && c.code <= 0x200A) || c.code == 0x3000;
+}
+
+std::string Encode(const std::vector<Character>& characters) {
+  std::string text;
+  for (const Character& character : characters) text += character.bytes;
+  return text;
 }
 
 // While typing, a blank at the end may still become the middle of the name.
@@ -48,9 +57,19 @@ std::string Clean(std::string_view typed, bool finished) {
   characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsBlank));
   characters.resize(std::min(characters.size(), LongestName));
   while (finished && !characters.empty() && IsBlank(characters.back())) characters.pop_back();
-  std::string name;
-  for (const Character& character : characters) name += character.bytes;
-  return name;
+  return Encode(characters);
+}
+
+// What neither of the game's fonts draws would show as an empty box: an emoji, or a rare script. The
+// fonts are fixed, so a name looks the same on every machine and in both scripts. Controls and blanks are
+// left to Clean. Returns whether anything was taken out.
+bool KeepDrawn(std::string& text) {
+  std::vector<Character> characters = Decode(text);
+  const auto undrawn = std::erase_if(
+      characters, [](const Character& c) { return !IsControl(c) && !IsBlank(c) && !Fonts::IsDrawn(c.code); });
+  if (undrawn == 0) return false;
+  text = Encode(characters);
+  return true;
 }
 
 }  // namespace
@@ -61,7 +80,10 @@ NameInput::NameInput(const Node& dialog, std::function<void(const std::string&)>
     : dialog_(dialog), field_(dialog["InputField"]), named_(std::move(named)) {
   field_.On("textChanged", [this] {
     const std::string typed = field_.Text();
-    if (const std::string allowed = Clean(typed, false); allowed != typed) field_.SetText(allowed);
+    std::string allowed = typed;
+    if (KeepDrawn(allowed)) GameTip::SystemMsg(Notice::CharacterNotDrawn);
+    allowed = Clean(allowed, false);
+    if (allowed != typed) field_.SetText(allowed);
   });
   field_.On("accepted", [this] { Confirm(); });
   dialog["btn_confirm"].OnClick([this] { Confirm(); });

@@ -9,6 +9,7 @@ TEST(CleanName, KeepsAtMostTenVisibleCharactersWithoutBlanksAtTheEnds) {
       {" \u3000青云 门\u00A0 ", "青云 门"},
       {"青\n云\t门\x7F", "青云门"},
       {"\u200B\uFEFF\u2028", ""},
+      {"☃\uFE0F云", "☃云"},
       {"\u3000 ", ""},
       {"{0}<b>|", "{0}<b>|"},
       {"一二三四五六七八九十百", "一二三四五六七八九十"},

@@ -198,6 +198,20 @@ TEST_F(SectView, TheSectIsRenamedAsTypedOrByTheDice) {
   EXPECT_TRUE(said.Has(Msg::NameChanged));
 }
 
+TEST_F(SectView, ANameHoldsOnlyWhatTheGamesFontsDraw) {
+  Found();
+  Run("tap information/img_back/img_name\ntype 青云☃é가\nexpect changename/InputField 青云☃é가");
+  EXPECT_FALSE(said.Has(Notice::CharacterNotDrawn));
+  // An emoji, a joined one and a character of a rare plane would each be an empty box.
+  Run(R"(
+    type 😀🐉👨‍👩‍👧𠀀门
+    expect changename/InputField 青云☃é가门
+    tap changename/btn_confirm
+    expect information/img_back/img_name/name 青云☃é가门
+  )");
+  EXPECT_TRUE(said.Has(Notice::CharacterNotDrawn));
+}
+
 TEST_F(SectView, AQuickTapDimsAHallAndLeavesNoSparksBehind) {
   Found();
   const Node forge = game->At("mainUI/school/map/forge");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// The game's two fonts. They are too large to ship: they are the system's, known by family.
+namespace Fonts {
+
+inline constexpr std::string_view Simplified = "LXGW WenKai";
+inline constexpr std::string_view Traditional = "AR PL UKai TW";
+
+// Whether either font has a picture of the character. Each script falls back on the other font, so what
+// either has is drawn in both; what neither has would be an empty box on a machine without other fonts.
+// True for everything when neither font is installed, since nothing can then be told.
+bool IsDrawn(char32_t code);
+
+}  // namespace Fonts
