@@ -1,5 +1,8 @@
 #include "sim/saving.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "core/store.h"
@@ -11,23 +14,23 @@
 namespace GameData {
 namespace {
 
-// Seconds between two warnings while saving keeps failing.
-constexpr double WarningPeriod = 300;
-
-double nextWarning = 0;
+// The cause that the player was last told of, while saves fail.
+std::optional<Store::Cause> toldCause;
+double lastTold = -1;
 
 bool PayAndSave() {
   PendingResult::PayAll();
-  const bool saved = Save();
-  if (saved) nextWarning = 0;
-  return saved;
+  return Save();
 }
 
-// A tip and not a line: the player of an idle game is seldom looking.
+// A tip and not a line when saves start to fail, or fail for another cause: the player of an idle game is
+// seldom looking. While they go on failing, each failure is a line, so that it is never hidden.
 void WarnOfFailure() {
-  if (Scheduler::Now() < nextWarning) return;
-  nextWarning = Scheduler::Now() + WarningPeriod;
-  GameTip::SystemTip_Normal(Notice::SaveFailed);
+  lastTold = Scheduler::Now();
+  if (std::exchange(toldCause, Store::LastCause()) != Store::LastCause()) {
+    return GameTip::SystemTip_Normal(SaveFailureText());
+  }
+  GameTip::SystemMsg(SaveFailureText());
 }
 
 }  // namespace
@@ -35,7 +38,11 @@ void WarnOfFailure() {
 bool SaveNow() {
   if (!IsGameLoaded()) return false;
   const bool saved = PayAndSave();
-  if (!saved) WarnOfFailure();
+  if (!saved) {
+    WarnOfFailure();
+  } else if (std::exchange(toldCause, std::nullopt)) {
+    GameTip::SystemMsg(Msg::Saved);
+  }
   return saved;
 }
 
@@ -46,13 +53,28 @@ void AutoSave() {
 
 void SaveGame() {
   if (!IsGameLoaded()) return;
-  GameTip::SystemMsg(PayAndSave() ? TextId(Msg::Saved) : Notice::SaveFailed);
+  const bool saved = PayAndSave();
+  if (saved) toldCause.reset();
+  GameTip::SystemMsg(saved ? TextId(Msg::Saved) : SaveFailureText());
 }
 
 void OnApplicationPause(bool paused) {
   if (!paused || !IsGameLoaded()) return;
   SetLeaveGameTime();
   SaveNow();
+}
+
+TextId SaveFailureText() {
+  switch (Store::LastCause()) {
+    case Store::Cause::NoSpace: return Notice::SaveFailedNoSpace;
+    case Store::Cause::ReadOnly: return Notice::SaveFailedReadOnly;
+    case Store::Cause::Busy: return Notice::SaveFailedBusy;
+    default: return Notice::SaveFailed;
+  }
+}
+
+void TellCommitFailure() {
+  if (Scheduler::Now() - lastTold >= 1) GameTip::SystemMsg(SaveFailureText());
 }
 
 void SetLeaveGameTime() { Store::SetString("LeaveGame_Time", Clock::UtcText()); }
