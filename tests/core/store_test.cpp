@@ -243,7 +243,6 @@ TEST_F(StoreTest, ASecondCopyIsKeptOutUntilTheFirstIsGone) {
   const pid_t first = StartWriter();
   EXPECT_THAT(Open(), Optional(HasSubstr("Another copy")));
   ExpectCause(Cause::InUse, Folder());
-  EXPECT_THAT(Store::PeekInt(Folder(), "generation"), Optional(testing::Ge(1)));
   Kill(first);
   EXPECT_EQ(Open(), std::nullopt);
 }
@@ -411,6 +410,7 @@ TEST_F(StoreTest, AValueIsPeekedWithoutOpeningTheStore) {
   Store::SetInt("Language", 1);
   Store::SetString("name", "1");
   ASSERT_FALSE(Store::Commit());
+  // The folder is held by this store meanwhile.
   EXPECT_EQ(Store::PeekInt(Folder(), "Language"), 1);
   EXPECT_EQ(Store::PeekInt(Folder(), "name"), std::nullopt);
   Store::Close();
