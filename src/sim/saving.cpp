@@ -14,9 +14,13 @@
 namespace GameData {
 namespace {
 
-// The cause that the player was last told of, while saves fail.
+// Seconds within which a save and the frame's commit that fail, each tried every ten seconds, are one
+// failure to the player.
+constexpr double SameFailure = 5;
+
+// The cause that the player was last told of, while saves fail, and when.
 std::optional<Store::Cause> toldCause;
-double lastTold = -1;
+double lastTold = -SameFailure;
 
 bool PayAndSave() {
   PendingResult::PayAll();
@@ -26,11 +30,11 @@ bool PayAndSave() {
 // A tip and not a line when saves start to fail, or fail for another cause: the player of an idle game is
 // seldom looking. While they go on failing, each failure is a line, so that it is never hidden.
 void WarnOfFailure() {
-  lastTold = Scheduler::Now();
   if (std::exchange(toldCause, Store::LastCause()) != Store::LastCause()) {
+    lastTold = Scheduler::Now();
     return GameTip::SystemTip_Normal(SaveFailureText());
   }
-  GameTip::SystemMsg(SaveFailureText());
+  TellCommitFailure();
 }
 
 }  // namespace
@@ -74,7 +78,9 @@ TextId SaveFailureText() {
 }
 
 void TellCommitFailure() {
-  if (Scheduler::Now() - lastTold >= 1) GameTip::SystemMsg(SaveFailureText());
+  if (Scheduler::Now() - lastTold < SameFailure) return;
+  lastTold = Scheduler::Now();
+  GameTip::SystemMsg(SaveFailureText());
 }
 
 void SetLeaveGameTime() { Store::SetString("LeaveGame_Time", Clock::UtcText()); }

@@ -22,7 +22,7 @@ void OnApplicationPause(bool paused);
 // Why the last save or commit failed, in the player's words.
 TextId SaveFailureText();
 
-// A commit of the frame failed: a line with its cause, unless a save has just told of it.
+// A commit failed: a line with its cause, unless a failure was told of in the last few seconds.
 void TellCommitFailure();
 
 // Notes the current UTC time under "LeaveGame_Time".
