@@ -225,7 +225,7 @@ Failure TryOpen(const std::filesystem::path& folder) {
 Failure Reconnect() {
   Disconnect();
   Failure failure;
-  if (!Connect(0) || !Execute("SELECT count(*) FROM entries")) {
+  if (!Connect(0) || !Execute("SELECT 1 FROM entries LIMIT 1")) {
     failure = RefuseFile(FromDatabase(true), "cannot be opened again");
   } else if (sqlite3_db_readonly(database, "main") == 1) {
     failure = RefuseFile(Cause::ReadOnly, "could not be written");
