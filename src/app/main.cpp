@@ -14,6 +14,8 @@
 #include <random>
 
 #include "app/scenes.h"
+#include "app/single_copy.h"
+#include "app/start_failure.h"
 #include "core/random.h"
 #include "core/store.h"
 #include "engine/audio.h"
@@ -27,9 +29,27 @@ constexpr int FrameMilliseconds = 16;
 
 volatile std::sig_atomic_t askedToEnd = 0;
 
+// Commits at the end of a game may wait longer for a program that holds the store's lock: nobody is playing.
+constexpr int LastCommitAttempts = 10;
+
+void Say(const std::string& sentence) { std::fprintf(stderr, "quinmora: %s\n", sentence.c_str()); }
+
 [[noreturn]] void Fail(const std::string& sentence) {
-  std::fprintf(stderr, "quinmora: %s\n", sentence.c_str());
+  Say(sentence);
   std::_Exit(EXIT_FAILURE);
+}
+
+// A player who started the game from the applications menu sees no standard error: the sentence goes there
+// and into a window of its own.
+int CannotStart(const std::string& sentence, const StartFailure& failure) {
+  Say(sentence);
+  QTimer watch;
+  watch.callOnTimeout([] {
+    if (askedToEnd) QCoreApplication::quit();
+  });
+  watch.start(100);
+  TellWhyTheGameCannotStart(failure, StartLanguage(Device::DataFolder()));
+  return EXIT_FAILURE;
 }
 
 // Read before there is a window, so that --help works without a display. Ends the program if it must.
@@ -76,6 +96,7 @@ int Play(const QGuiApplication& application) {
   window.setIcon(QIcon(Resources::File("art/app_icon.svg")));
   window.setMinimumSize({Stage::CanvasWidth / 4, Stage::CanvasHeight / 4});
   window.show();
+  const auto answer = SingleCopy::AnswerLaterStarts(Device::DataFolder(), window);
   QObject::connect(&window, &QWindow::windowStateChanged, [&](Qt::WindowState state) {
     if (state == Qt::WindowMinimized) stage.Pause();
   });
@@ -104,7 +125,12 @@ int Play(const QGuiApplication& application) {
   const int status = application.exec();
   stage.Pause();
   Audio::TurnOff();
-  if (const Store::Failure failure = Store::Commit()) Fail(*failure);
+  Store::Failure failure = Store::Commit();
+  for (int attempt = 1; failure && Store::LastCause() == Store::Cause::Busy && attempt < LastCommitAttempts;
+       ++attempt) {
+    failure = Store::Commit();
+  }
+  if (failure) Fail(*failure);
   return status;
 }
 
@@ -125,7 +151,15 @@ int main(int argc, char** argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
 
-  if (const Store::Failure failure = Store::Open(Device::DataFolder())) Fail(*failure);
+  const std::filesystem::path& folder = Device::DataFolder();
+  if (folder.empty()) {
+    return CannotStart("No data folder was given: --data-dir is empty.", {Notice::StartWithoutFolder, ""});
+  }
+  if (const Store::Failure failure = Store::Open(folder)) {
+    if (Store::LastCause() == Store::Cause::InUse && SingleCopy::CallTheRunningGame(folder))
+      return EXIT_SUCCESS;
+    return CannotStart(*failure, StoreCannotOpen(*failure));
+  }
   Random::Seed(std::random_device()());
   const int status = Play(application);
   Store::Close();

@@ -24,6 +24,8 @@ std::set<std::string, std::less<>> uncommitted;
 std::filesystem::path file;
 sqlite3* database = nullptr;
 int folderLock = -1;
+Cause lastCause = Cause::None;
+std::filesystem::path lastPlace;
 
 template <typename T>
 const T* Find(std::string_view key) {
@@ -110,52 +112,190 @@ bool WriteChanges() {
   return true;
 }
 
+Failure Refuse(Cause cause, const std::filesystem::path& place, const std::string& sentence) {
+  lastCause = cause;
+  lastPlace = place;
+  return sentence;
+}
+
+Cause FromSystem(int error, bool writing) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Cause::NoSpace;
+    case EROFS: return Cause::ReadOnly;
+    case EACCES:
+    case EPERM: return writing ? Cause::ReadOnly : Cause::Unreadable;
+    default: return Cause::Other;
+  }
+}
+
+// SQLite keeps the error of the call that failed only for some calls, and a write that failed for one.
+int SystemError() {
+  int error = sqlite3_system_errno(database);
+  if (error == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+  return error;
+}
+
+Cause FromDatabase(bool writing) {
+  switch (sqlite3_extended_errcode(database) & 0xFF) {
+    case SQLITE_FULL: return Cause::NoSpace;
+    case SQLITE_READONLY: return Cause::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Cause::Busy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return Cause::NotAStore;
+    // The file is there but has no table of entries.
+    case SQLITE_ERROR: return writing ? Cause::Other : Cause::NotAStore;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM: return FromSystem(SystemError(), writing);
+    default: return Cause::Other;
+  }
+}
+
+std::string Reason(Cause cause) {
+  switch (cause) {
+    case Cause::NoSpace: return "the disk is full";
+    case Cause::ReadOnly: return "it may be read but not written";
+    case Cause::Busy: return "another program holds it";
+    case Cause::NotAStore: return "it is damaged, cut short or no store of this game";
+    case Cause::Unreadable: return "it may not be read";
+    default: return "something went wrong";
+  }
+}
+
+// A sentence about the file, with the cause and what SQLite said of it.
+Failure RefuseFile(Cause cause, std::string_view what) {
+  std::string sentence = file.string() + " " + std::string(what) + ": " + Reason(cause);
+  if (sqlite3_errcode(database) != SQLITE_OK) sentence += std::string(" (") + sqlite3_errmsg(database) + ")";
+  return Refuse(cause, file, sentence + ".");
+}
+
+void Disconnect() { sqlite3_close_v2(std::exchange(database, nullptr)); }
+
+// A connection is opened for writing or not at all: one that SQLite quietly opened for reading only would
+// fail every commit for as long as the game runs.
+bool Connect(int flags) {
+  if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | flags, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  sqlite3_busy_timeout(database, BusyMilliseconds);
+  return Tune();
+}
+
 Failure TryOpen(const std::filesystem::path& folder) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  folderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::filesystem::path where = std::filesystem::absolute(folder, error);
+  std::filesystem::create_directories(where, error);
+  if (error) {
+    return Refuse(FromSystem(error.value(), true), where,
+                  "The data folder " + where.string() + " cannot be made: " + error.message() + ".");
+  }
+  folderLock = open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderLock < 0) {
-    return "The data folder " + folder.string() +
-           " cannot be used: " + (error ? error.message() : std::strerror(errno)) + ".";
+    return Refuse(FromSystem(errno, false), where,
+                  "The data folder " + where.string() + " cannot be used: " + std::strerror(errno) + ".");
   }
   // The kernel drops this lock with the process, so a crash never leaves the player locked out.
   if (flock(folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    return "Another copy of the game is already using " + folder.string() + ".";
+    return Refuse(Cause::InUse, where, "Another copy of the game is already using " + where.string() + ".");
   }
-  file = std::filesystem::absolute(folder) / "store.sqlite";
-  if (sqlite3_open(file.c_str(), &database) != SQLITE_OK || !Tune() || !CreateTableIfNew() ||
-      !ReadEntries()) {
-    return file.string() + " is not a readable store (" + sqlite3_errmsg(database) +
-           "). It was left as it is.";
+  // SQLite writes its journal beside the file, so a folder that cannot be written fails every commit.
+  if (faccessat(AT_FDCWD, where.c_str(), W_OK, AT_EACCESS) != 0) {
+    return Refuse(
+        FromSystem(errno, true), where,
+        "The data folder " + where.string() + " cannot be written to: " + std::strerror(errno) + ".");
   }
+  file = where / "store.sqlite";
+  if (!Connect(SQLITE_OPEN_CREATE) || !CreateTableIfNew() || !ReadEntries()) {
+    const Cause cause = FromDatabase(false);
+    if (cause != Cause::NotAStore) return RefuseFile(cause, "cannot be used");
+    return Refuse(
+        cause, file,
+        file.string() + " is not a readable store (" + sqlite3_errmsg(database) + "). It was left as it is.");
+  }
+  // The game can be played from a file that may only be read, as long as each commit says that it failed;
+  // once the file may be written again, the next commit reconnects and succeeds.
+  if (sqlite3_db_readonly(database, "main") == 1) Disconnect();
   return std::nullopt;
+}
+
+// The file that the store had open, checked again as Open checks it.
+Failure Reconnect() {
+  Disconnect();
+  Failure failure;
+  if (!Connect(0) || !Execute("SELECT 1 FROM entries LIMIT 1")) {
+    failure = RefuseFile(FromDatabase(true), "cannot be opened again");
+  } else if (sqlite3_db_readonly(database, "main") == 1) {
+    failure = RefuseFile(Cause::ReadOnly, "could not be written");
+  }
+  if (failure) Disconnect();
+  return failure;
 }
 
 }  // namespace
 
+Cause LastCause() { return lastCause; }
+
+const std::filesystem::path& LastPlace() { return lastPlace; }
+
 Failure Open(const std::filesystem::path& folder) {
   Close();
   Failure failure = TryOpen(folder);
-  if (failure) Close();
+  if (failure) {
+    Close();
+  } else {
+    lastCause = Cause::None;
+  }
   return failure;
 }
 
 void Close() {
-  sqlite3_close(std::exchange(database, nullptr));
+  Disconnect();
+  file.clear();
   if (folderLock >= 0) close(std::exchange(folderLock, -1));
   entries.clear();
   uncommitted.clear();
 }
 
 Failure Commit() {
-  if (database && !uncommitted.empty() &&
-      !(Execute("BEGIN IMMEDIATE") && WriteChanges() && Execute("COMMIT"))) {
-    Failure failure = file.string() + " could not be written (" + sqlite3_errmsg(database) + ").";
+  if (file.empty() || uncommitted.empty()) {
+    uncommitted.clear();
+    lastCause = Cause::None;
+    return std::nullopt;
+  }
+  if (!database) {
+    if (Failure failure = Reconnect()) return failure;
+  }
+  if (!(Execute("BEGIN IMMEDIATE") && WriteChanges() && Execute("COMMIT"))) {
+    const Cause cause = FromDatabase(true);
+    Failure failure = RefuseFile(cause, "could not be written");
     Execute("ROLLBACK");
+    // A lock is let go of, but a connection to a file that failed may never write again.
+    if (cause != Cause::Busy) Disconnect();
     return failure;
   }
   uncommitted.clear();
+  lastCause = Cause::None;
   return std::nullopt;
+}
+
+std::optional<int> PeekInt(const std::filesystem::path& folder, std::string_view key) {
+  sqlite3* peek = nullptr;
+  sqlite3_stmt* row = nullptr;
+  std::optional<int> value;
+  const std::string path = folder / "store.sqlite";
+  if (sqlite3_open_v2(path.c_str(), &peek, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_busy_timeout(peek, BusyMilliseconds) == SQLITE_OK &&
+      sqlite3_prepare_v2(peek, "SELECT value FROM entries WHERE key = ?1", -1, &row, nullptr) == SQLITE_OK &&
+      sqlite3_bind_text64(row, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK &&
+      sqlite3_step(row) == SQLITE_ROW && sqlite3_column_type(row, 0) == SQLITE_INTEGER) {
+    value = sqlite3_column_int(row, 0);
+  }
+  sqlite3_finalize(row);
+  sqlite3_close(peek);
+  return value;
 }
 
 Kind KindOf(std::string_view key) {

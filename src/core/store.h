@@ -14,15 +14,41 @@ namespace Store {
 // What went wrong, as a sentence; nothing when all is well.
 using Failure = std::optional<std::string>;
 
+// Why the last Open or Commit failed, for words that tell the player what to do about it.
+enum class Cause {
+  None,
+  NoSpace,     // the disk is full
+  ReadOnly,    // the file, its folder or the disk may be read but not written
+  Busy,        // another program holds the file's lock for longer than the store waits
+  NotAStore,   // the file is damaged, cut short, or none of ours
+  Unreadable,  // the file may not be read at all
+  InUse,       // another copy of the game holds the folder
+  Other,
+};
+
+Cause LastCause();
+// The file or the folder that the last failure was about.
+const std::filesystem::path& LastPlace();
+
+// How long a commit waits for another program that holds the file's lock, such as a backup being taken,
+// before it fails as Busy. The game stands still meanwhile.
+inline constexpr int BusyMilliseconds = 200;
+
 // Opens or creates the store of a data folder and keeps other processes out of it. A file that is not a
-// readable store is left untouched.
+// readable store is left untouched. A file that may be read but not written opens, and every commit fails
+// until it may be written.
 [[nodiscard]] Failure Open(const std::filesystem::path& folder);
 
 // Lets go of the file and forgets every entry, committed or not.
 void Close();
 
-// After a failure the file keeps its last good state, and the next commit tries the same changes again.
+// After a failure the file keeps its last good state, and the next commit tries the same changes again,
+// through a new connection if the file could not be written: a disk that becomes writable again is used.
 [[nodiscard]] Failure Commit();
+
+// An int that the store of a folder holds on disk, read without opening the store and whoever holds it:
+// nothing when it cannot be read.
+std::optional<int> PeekInt(const std::filesystem::path& folder, std::string_view key);
 
 enum class Kind { Missing, Int, Float, String };
 Kind KindOf(std::string_view key);

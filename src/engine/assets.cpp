@@ -9,9 +9,10 @@ namespace Assets {
 
 void PreloadPicture(std::string_view path) { Resources::Drawing(ToQt(path)); }
 
-void UseFont(std::string_view path) {
-  Stage::Current().Bridge().SetFontFamily(
-      ToQt(path == "font/fanti" ? Fonts::Traditional : Fonts::Simplified));
+void UseFont(std::string_view path) { Stage::Current().Bridge().SetFontFamily(ToQt(FontFamily(path))); }
+
+std::string FontFamily(std::string_view path) {
+  return std::string(path == "font/fanti" ? Fonts::Traditional : Fonts::Simplified);
 }
 
 }  // namespace Assets

@@ -1,5 +1,8 @@
 #include "sim/saving.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "core/store.h"
@@ -12,23 +15,32 @@
 namespace GameData {
 namespace {
 
-// Seconds between two warnings while saving keeps failing.
-constexpr double WarningPeriod = 300;
+// Seconds within which a save and the frame's commit that fail, each tried every ten seconds, are one
+// failure to the player.
+constexpr double SameFailure = 5;
 
-double nextWarning = 0;
+// The cause that the player was last told of, while saves fail, and when.
+std::optional<Store::Cause> toldCause;
+double lastTold = -SameFailure;
 
 bool PayAndSave() {
   PendingResult::PayAll();
-  const bool saved = Save();
-  if (saved) nextWarning = 0;
-  return saved;
+  return Save();
 }
 
-// A tip and not a line: the player of an idle game is seldom looking.
+// A tip and not a line when saves start to fail, or fail for another cause: the player of an idle game is
+// seldom looking. While they go on failing, each failure is a line, so that it is never hidden.
 void WarnOfFailure() {
-  if (Scheduler::Now() < nextWarning) return;
-  nextWarning = Scheduler::Now() + WarningPeriod;
-  GameTip::SystemTip_Normal(Notice::SaveFailed);
+  if (std::exchange(toldCause, Store::LastCause()) != Store::LastCause()) {
+    lastTold = Scheduler::Now();
+    return GameTip::SystemTip_Normal(SaveFailureText());
+  }
+  TellCommitFailure();
+}
+
+// The first save that works after failures says so.
+void NoteSaved() {
+  if (std::exchange(toldCause, std::nullopt)) GameTip::SystemMsg(Msg::Saved);
 }
 
 }  // namespace
@@ -36,7 +48,11 @@ void WarnOfFailure() {
 bool SaveNow() {
   if (!IsGameLoaded()) return false;
   const bool saved = PayAndSave();
-  if (!saved) WarnOfFailure();
+  if (saved) {
+    NoteSaved();
+  } else {
+    WarnOfFailure();
+  }
   return saved;
 }
 
@@ -49,19 +65,36 @@ Store::Failure CommitFrame() {
   if (!IsGameLoaded()) return Store::Commit();
   if (!Store::HasUncommitted() || PendingResult::AnyWaiting()) return std::nullopt;
   Store::Failure failure = TrySave();
-  if (!failure) nextWarning = 0;
+  if (!failure) NoteSaved();
   return failure;
 }
 
 void SaveGame() {
   if (!IsGameLoaded()) return;
-  GameTip::SystemMsg(PayAndSave() ? TextId(Msg::Saved) : Notice::SaveFailed);
+  const bool saved = PayAndSave();
+  if (saved) toldCause.reset();
+  GameTip::SystemMsg(saved ? TextId(Msg::Saved) : SaveFailureText());
 }
 
 void OnApplicationPause(bool paused) {
   if (!paused || !IsGameLoaded()) return;
   SetLeaveGameTime();
   SaveNow();
+}
+
+TextId SaveFailureText() {
+  switch (Store::LastCause()) {
+    case Store::Cause::NoSpace: return Notice::SaveFailedNoSpace;
+    case Store::Cause::ReadOnly: return Notice::SaveFailedReadOnly;
+    case Store::Cause::Busy: return Notice::SaveFailedBusy;
+    default: return Notice::SaveFailed;
+  }
+}
+
+void TellCommitFailure() {
+  if (Scheduler::Now() - lastTold < SameFailure) return;
+  lastTold = Scheduler::Now();
+  GameTip::SystemMsg(SaveFailureText());
 }
 
 void SetLeaveGameTime() { Store::SetString(DeviceKeys::LeaveGameTime, Clock::UtcText()); }

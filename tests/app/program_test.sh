@@ -3,10 +3,17 @@
 set -uo pipefail
 game=$1/quinmora
 drive=$1/quinmora-drive
+scenarios=$(dirname "$0")/../scenarios
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+chmod 755 "$data"
+trap 'kill $(jobs -p) 2>/dev/null; chmod -R u+w "$data"; rm -rf "$data"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$data/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 headless=(env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
+# Root may write anywhere: a folder that may not be written is tried as somebody else.
+player=()
+[ "$(id -u)" -ne 0 ] || player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 
 failures=0
 expect() { # STATUS WORDS COMMAND...
@@ -24,18 +31,60 @@ expect 0 "quinmora 1." "$game" --version
 expect 1 "frobnicate" "$game" --frobnicate
 expect 1 "no display" "$game" --data-dir "$data/unused"
 
+# What stops the start is said on standard error and in a window, which stays until the player quits or the
+# program is told to end, and the status is 1.
+refused() { # WORDS COMMAND...
+  local said=$data/refused.log status
+  "${@:2}" 2>"$said" &
+  local game=$!
+  for _ in $(seq 100); do grep -q "quinmora:" "$said" && break || sleep 0.1; done
+  sleep 0.5
+  kill -0 $game 2>/dev/null
+  local waited=$?
+  kill -TERM $game
+  wait $game
+  status=$?
+  if [ $waited -ne 0 ] || [ $status -ne 1 ] || ! grep -qF -- "$1" "$said"; then
+    echo "FAILED: ${*:2} ended with $status and said: $(cat "$said")"
+    failures=$((failures + 1))
+  fi
+}
+
 mkdir "$data/garbage"
 echo "not a store" >"$data/garbage/store.sqlite"
-expect 1 "$data/garbage/store.sqlite" "${headless[@]}" "$game" --data-dir "$data/garbage"
+refused "$data/garbage/store.sqlite is not a readable store" "${headless[@]}" "$game" --data-dir "$data/garbage"
 expect 0 "not a store" cat "$data/garbage/store.sqlite"
+refused "--data-dir is empty" "${headless[@]}" "$game" --data-dir ""
+mkdir -m 555 "$data/locked"
+refused "The data folder $data/locked cannot be written to" "${player[@]}" "${headless[@]}" "$game" --data-dir "$data/locked"
+expect 0 "" test ! -e "$data/locked/store.sqlite"
+# A holder of the folder that does not answer, as a copy that hangs.
+exec {held}<"$data/garbage"
+flock -n $held
+refused "Another copy of the game is already using $data/garbage." "${headless[@]}" "$game" --data-dir "$data/garbage"
+exec {held}<&-
 
+# A second start on the folder hands over to the first and ends well; the first plays on.
 "${headless[@]}" "$game" --data-dir "$data/shared" 2>/dev/null &
 first=$!
 for _ in $(seq 200); do [ -s "$data/shared/store.sqlite" ] || sleep 0.1; done
-expect 1 "Another copy" "${headless[@]}" "$game" --data-dir "$data/shared"
+expect 0 "" "${headless[@]}" "$game" --data-dir "$data/shared"
+expect 0 "" kill -0 $first
 kill -INT $first
 wait $first
 expect 0 "" test $? -eq 0
+
+# A game that ends while another program reads the store, as a backup would, waits for it and is saved.
+head -21 "$scenarios/tutorial.play" | "$drive" --data-dir "$data/read" - >/dev/null
+"${headless[@]}" "$game" --data-dir "$data/read" 2>/dev/null &
+playing=$!
+sleep 5
+(echo "BEGIN; SELECT count(*) FROM entries;" && sleep 1 && echo "COMMIT;") | sqlite3 "$data/read/store.sqlite" >/dev/null &
+sleep 0.3
+kill -INT $playing
+wait $playing
+expect 0 "" test $? -eq 0
+expect 0 "$(date -u +%Y-)" sqlite3 "$data/read/store.sqlite" "SELECT value FROM entries WHERE key = 'LeaveGame_Time'"
 
 expect 1 'line 2: unknown command "jump"' "$drive" --data-dir "$data/driven" - <<<$'# a comment\njump'
 expect 1 'no/such/path' "$drive" --data-dir "$data/driven" - <<<"tap no/such/path"

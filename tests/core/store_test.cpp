@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/random.h"
@@ -16,13 +20,77 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Optional;
+using Cause = Store::Cause;
+
+// Root may write where nobody else may: while it lives, file permissions bind this process as they bind a
+// player. The folder is given to the user that the process becomes.
+class AsPlayer {
+ public:
+  explicit AsPlayer(const std::filesystem::path& folder) {
+    if (geteuid() != 0) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) Own(entry.path());
+    Own(folder);
+    if (setegid(Nobody) != 0 || seteuid(Nobody) != 0) std::abort();
+  }
+  ~AsPlayer() {
+    if (getuid() == 0 && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
+  }
+  AsPlayer(const AsPlayer&) = delete;
+  AsPlayer& operator=(const AsPlayer&) = delete;
+
+ private:
+  static constexpr uid_t Nobody = 65534;
+  static void Own(const std::filesystem::path& path) {
+    if (lchown(path.c_str(), Nobody, Nobody) != 0) std::abort();
+  }
+};
+
+// Another program that has the store open, as a backup being taken.
+class OtherConnection {
+ public:
+  OtherConnection(const std::string& file, const char* sql) {
+    sqlite3_open(file.c_str(), &database_);
+    EXPECT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database_);
+  }
+  ~OtherConnection() { sqlite3_close_v2(database_); }
+  OtherConnection(const OtherConnection&) = delete;
+  OtherConnection& operator=(const OtherConnection&) = delete;
+
+ private:
+  sqlite3* database_ = nullptr;
+};
+
+double SecondsOf(const std::function<void()>& act) {
+  const auto start = std::chrono::steady_clock::now();
+  act();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+constexpr double BusySeconds = Store::BusyMilliseconds / 1000.0;
 
 class StoreTest : public testing::Test {
  protected:
   void TearDown() override { Store::Close(); }
 
   Store::Failure Open() { return Store::Open(folder_.Path()); }
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
   std::string File() const { return folder_.Path() / "store.sqlite"; }
+
+  void Chmod(const std::filesystem::path& path, mode_t mode) { ASSERT_EQ(chmod(path.c_str(), mode), 0); }
+
+  // A store that holds one committed key.
+  void MakeStore() {
+    ASSERT_FALSE(Open());
+    Store::SetInt("coins", 1);
+    ASSERT_FALSE(Store::Commit());
+    Store::Close();
+  }
+
+  void ExpectCause(Cause cause, const std::filesystem::path& place) {
+    EXPECT_EQ(Store::LastCause(), cause);
+    EXPECT_EQ(Store::LastPlace(), place);
+  }
 
   std::string Bytes() const {
     std::ostringstream bytes;
@@ -30,9 +98,10 @@ class StoreTest : public testing::Test {
     return bytes.str();
   }
 
-  void ExpectRefusedAndUntouched() {
+  void ExpectRefusedAndUntouched(Cause cause = Cause::NotAStore) {
     const std::string before = Bytes();
     EXPECT_THAT(Open(), Optional(HasSubstr(File())));
+    ExpectCause(cause, File());
     Store::SetInt("key", 1);
     EXPECT_FALSE(Store::Commit());
     EXPECT_TRUE(Bytes() == before);
@@ -132,7 +201,8 @@ TEST_F(StoreTest, AFailedCommitKeepsTheLastStateAndDropsNothing) {
     Store::SetString("large", Filler(0));
     {
       const DiskLimit limit(200'000);
-      EXPECT_THAT(Store::Commit(), Optional(HasSubstr(File())));
+      EXPECT_THAT(Store::Commit(), Optional(HasSubstr(File() + " could not be written: the disk is full")));
+      ExpectCause(Cause::NoSpace, File());
     }
     if (retry) {
       ASSERT_EQ(Store::Commit(), std::nullopt);
@@ -172,8 +242,180 @@ TEST_F(StoreTest, ATruncatedStoreIsNamedAndLeftAlone) {
 TEST_F(StoreTest, ASecondCopyIsKeptOutUntilTheFirstIsGone) {
   const pid_t first = StartWriter();
   EXPECT_THAT(Open(), Optional(HasSubstr("Another copy")));
+  ExpectCause(Cause::InUse, Folder());
   Kill(first);
   EXPECT_EQ(Open(), std::nullopt);
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeReadOrWhoseFolderCannotBeWrittenIsRefusedWithItsCause) {
+  struct Case {
+    const char* fault;
+    mode_t file, folder;
+    Cause cause;
+    bool aboutTheFolder;
+  };
+  for (const auto& [fault, file, folder, cause, aboutTheFolder] : {
+           Case{"an unreadable file", 0200, 0755, Cause::Unreadable, false},
+           Case{"a read-only folder", 0644, 0555, Cause::ReadOnly, true},
+       }) {
+    MakeStore();
+    {
+      const AsPlayer player(Folder());
+      Chmod(File(), file);
+      Chmod(Folder(), folder);
+      const std::string place = aboutTheFolder ? Folder().string() : File();
+      EXPECT_THAT(Open(), Optional(HasSubstr(place))) << fault;
+      ExpectCause(cause, place);
+      Store::SetInt("coins", 2);
+      EXPECT_FALSE(Store::Commit());
+      Chmod(Folder(), 0755);
+      Chmod(File(), 0644);
+    }
+    ASSERT_FALSE(Open());
+    EXPECT_EQ(Store::GetInt("coins"), 1) << fault;
+    Store::Close();
+  }
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeMadeOrWrittenIsNamed) {
+  {
+    const AsPlayer player(Folder());
+    Chmod(Folder(), 0555);
+    EXPECT_THAT(Open(),
+                Optional(HasSubstr("The data folder " + Folder().string() + " cannot be written to")));
+    ExpectCause(Cause::ReadOnly, Folder());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
+    EXPECT_THAT(Store::Open(Folder() / "saves"), Optional(HasSubstr((Folder() / "saves").string())));
+    ExpectCause(Cause::ReadOnly, Folder() / "saves");
+    Chmod(Folder(), 0755);
+  }
+  std::ofstream(Folder() / "plain") << "a file";
+  EXPECT_THAT(Store::Open(Folder() / "plain"), Optional(HasSubstr((Folder() / "plain").string())));
+  ExpectCause(Cause::Other, Folder() / "plain");
+}
+
+TEST_F(StoreTest, AFullDiskAtTheFirstStartIsToldAndTheNextStartGoesOn) {
+  {
+    const DiskLimit full(0);
+    EXPECT_THAT(Open(), Optional(HasSubstr(File())));
+    ExpectCause(Cause::NoSpace, File());
+  }
+  ASSERT_EQ(Open(), std::nullopt);
+  Store::SetInt("coins", 1);
+  ASSERT_EQ(Store::Commit(), std::nullopt);
+}
+
+TEST_F(StoreTest, AnotherProgramsLockIsWaitedForAWhile) {
+  MakeStore();
+  {
+    // A writer in the middle of its commit keeps even readers out.
+    const OtherConnection writer(File(), "BEGIN EXCLUSIVE");
+    Store::Failure failure;
+    EXPECT_GE(SecondsOf([&] { failure = Open(); }), BusySeconds);
+    EXPECT_THAT(failure, Optional(HasSubstr("another program holds it")));
+    ExpectCause(Cause::Busy, File());
+  }
+  ASSERT_FALSE(Open());
+  Store::SetInt("coins", 2);
+  {
+    // A reader, as a backup being taken: the commit waits for it, then fails and is tried again later.
+    const OtherConnection reader(File(), "BEGIN; SELECT count(*) FROM entries");
+    Store::Failure failure;
+    const double waited = SecondsOf([&] { failure = Store::Commit(); });
+    EXPECT_GE(waited, BusySeconds);
+    EXPECT_LT(waited, BusySeconds + 1);
+    EXPECT_THAT(failure, Optional(HasSubstr(File())));
+    ExpectCause(Cause::Busy, File());
+  }
+  ASSERT_EQ(Store::Commit(), std::nullopt);
+  EXPECT_EQ(Store::LastCause(), Cause::None);
+  EXPECT_EQ(Store::PeekInt(Folder(), "coins"), 2);
+}
+
+TEST_F(StoreTest, AReadOnlyFileOrFolderFailsEachCommitUntilItMayBeWrittenAgain) {
+  MakeStore();
+  const AsPlayer player(Folder());
+  Chmod(File(), 0444);
+  ASSERT_EQ(Open(), std::nullopt);
+  EXPECT_EQ(Store::GetInt("coins"), 1);
+  Store::SetInt("coins", 2);
+  for (int commit = 0; commit < 2; ++commit) {
+    EXPECT_THAT(Store::Commit(),
+                Optional(HasSubstr(File() + " could not be written: it may be read but not")));
+    ExpectCause(Cause::ReadOnly, File());
+  }
+  Chmod(File(), 0644);
+  ASSERT_EQ(Store::Commit(), std::nullopt);
+
+  Store::DeleteKey("coins");
+  Store::SetString("name", "青云门");
+  Chmod(Folder(), 0555);
+  EXPECT_THAT(Store::Commit(), Optional(HasSubstr(File())));
+  ExpectCause(Cause::ReadOnly, File());
+  Chmod(Folder(), 0755);
+  ASSERT_EQ(Store::Commit(), std::nullopt);
+
+  ASSERT_FALSE(Open());
+  EXPECT_FALSE(Store::HasKey("coins"));
+  EXPECT_EQ(Store::GetString("name"), "青云门");
+}
+
+// A disk of its own, which the kernel may refuse to lend.
+class SmallDisk {
+ public:
+  SmallDisk(const std::filesystem::path& where, const char* options) : where_(where) {
+    mounted_ = mount("tmpfs", where.c_str(), "tmpfs", 0, options) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(where_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool Mounted() const { return mounted_; }
+  bool Remount(bool writable) const {
+    return mount("tmpfs", where_.c_str(), "tmpfs", MS_REMOUNT | (writable ? 0 : MS_RDONLY), nullptr) == 0;
+  }
+
+ private:
+  std::filesystem::path where_;
+  bool mounted_ = false;
+};
+
+// Linux refuses to make a disk read-only while a file on it is open for writing, so a disk is read-only from
+// the start or not at all.
+TEST_F(StoreTest, AReadOnlyOrFullDiskIsToldAndUsedAgainWhenItRecovers) {
+  const SmallDisk disk(Folder(), "size=1m");
+  if (!disk.Mounted()) GTEST_SKIP() << "this machine lends no disk of its own";
+  MakeStore();
+  ASSERT_TRUE(disk.Remount(false));
+  EXPECT_THAT(Open(), Optional(HasSubstr(Folder().string() + " cannot be written to")));
+  ExpectCause(Cause::ReadOnly, Folder());
+  ASSERT_TRUE(disk.Remount(true));
+
+  ASSERT_FALSE(Open());
+  Store::SetInt("coins", 2);
+  Store::SetString("large", Filler(0) + Filler(0) + Filler(0) + Filler(0));
+  EXPECT_THAT(Store::Commit(), Optional(HasSubstr("the disk is full")));
+  ExpectCause(Cause::NoSpace, File());
+  Store::SetString("large", "small");
+  ASSERT_EQ(Store::Commit(), std::nullopt);
+  EXPECT_EQ(Store::PeekInt(Folder(), "coins"), 2);
+}
+
+TEST_F(StoreTest, AValueIsPeekedWithoutOpeningTheStore) {
+  EXPECT_EQ(Store::PeekInt(Folder(), "Language"), std::nullopt);
+  ASSERT_FALSE(Open());
+  Store::SetInt("Language", 1);
+  Store::SetString("name", "1");
+  ASSERT_FALSE(Store::Commit());
+  // The folder is held by this store meanwhile.
+  EXPECT_EQ(Store::PeekInt(Folder(), "Language"), 1);
+  EXPECT_EQ(Store::PeekInt(Folder(), "name"), std::nullopt);
+  Store::Close();
+  std::ofstream(File()) << "my shopping list";
+  EXPECT_EQ(Store::PeekInt(Folder(), "Language"), std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "sim/pending.h"
 #include "sim/saving.h"
 #include "state/game_data.h"
+#include "support/disk_limit.h"
+#include "support/temp_dir.h"
 #include "support/world.h"
 
 using namespace GameData;
@@ -111,19 +113,27 @@ TEST_F(Saving, TheSaveButtonAlwaysTellsTheTruth) {
   EXPECT_THAT(log_.lines, ElementsAre(Text(Notice::SaveFailed), Text(Notice::SaveFailed), Text(Msg::Saved)));
 }
 
-TEST_F(Saving, RepeatedFailuresAreToldWithoutFlooding) {
-  BreakSaving();
-  for (int save = 0; save < 31; ++save) {
-    AutoSave();
-    Scheduler::Advance(10);
+TEST_F(Saving, AFailureThatGoesOnIsToldAtEverySaveWithItsCauseAndSoIsItsEnd) {
+  const TempDir folder;
+  ASSERT_FALSE(Store::Open(folder.Path()));
+  {
+    const DiskLimit full(0);
+    for (int save = 0; save < 31; ++save) {
+      AutoSave();
+      Scheduler::Advance(10);
+    }
   }
-  EXPECT_EQ(log_.Count(Text(Notice::SaveFailed)), 2);
+  EXPECT_THAT(log_.tips, ElementsAre(Text(Notice::SaveFailedNoSpace)));
+  EXPECT_EQ(log_.lines.size(), 30);
+  EXPECT_EQ(log_.Count(Text(Notice::SaveFailedNoSpace)), 31);
 
-  MendSaving();
+  log_.Clear();
+  EXPECT_TRUE(SaveNow());
   EXPECT_TRUE(SaveNow());
   BreakSaving();
   EXPECT_FALSE(SaveNow());
-  EXPECT_EQ(log_.Count(Text(Notice::SaveFailed)), 3);
+  EXPECT_THAT(log_.lines, ElementsAre(Text(Msg::Saved)));
+  EXPECT_THAT(log_.tips, ElementsAre(Text(Notice::SaveFailed)));
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ void ChooseLanguage() {
   }
   const bool undecided = !Store::HasKey(LanguageKey) && !GameData::HasPlayed();
   Language = undecided ? GetDeviceLanguage() : Store::GetInt(LanguageKey);
-  Assets::UseFont(Languages[Language].font);
+  Assets::UseFont(FontOf(Language));
 }
+
+std::string_view FontOf(int language) { return Languages[language].font; }
 
 void SetLanguage(int LanguageID) { Store::SetInt(LanguageKey, LanguageID); }
 

@@ -7,6 +7,9 @@ namespace LanguageBase {
 
 int GetDeviceLanguage();
 
+// The resource path of a language's font.
+std::string_view FontOf(int language);
+
 // Makes the player's choice the active row, or the device's language while there is none, and sets its font.
 // Due before a scene takes its texts.
 void ChooseLanguage();

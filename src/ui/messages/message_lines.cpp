@@ -1,5 +1,6 @@
 #include "ui/messages/message_lines.h"
 
+#include "sim/saving.h"
 #include "ui/common/window.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr std::size_t MaxEqualLines = 4;
 
 SystemMsg::SystemMsg() : UI_Msg(GameUI()["messages"]) {
   Signals::LineShown.Connect(*this, [this](LineKind kind, const std::string& msg) { Show(kind, msg); });
-  Signals::CommitFailed.Connect(*this, [] { GameTip::SystemMsg(Notice::SaveFailed); });
+  Signals::CommitFailed.Connect(*this, &GameData::TellCommitFailure);
 }
 
 void SystemMsg::Show(LineKind kind, const std::string& msg) {

@@ -78,7 +78,7 @@ TEST_F(SettingsMenu, WithoutAutoSaveTheSaveAndQuitButtonsStillSave) {
 TEST_F(SettingsMenu, ASwitchThatCannotBeWrittenIsToldOf) {
   const DiskLimit full(0);
   game->Tap("ui_setting/window/tog_music");
-  EXPECT_TRUE(said.Has(Notice::SaveFailed));
+  EXPECT_TRUE(said.Has(Notice::SaveFailedNoSpace));
 }
 
 TEST_F(SettingsMenu, ShowsHelpAndCreditsAndLetsThePlayerStay) {

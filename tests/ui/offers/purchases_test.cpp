@@ -68,7 +68,7 @@ TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
     EXPECT_EQ(Player::Gem, 0);
     EXPECT_FALSE(Store::HasKey("leftgem") || Store::HasKey("rechargeAmount"));
     EXPECT_FALSE(said.Has(Msg::PurchaseSucceeded));
-    EXPECT_TRUE(said.Has(Notice::SaveFailed));
+    EXPECT_TRUE(said.Has(Notice::SaveFailedNoSpace));
   }
   game->Wait(DemoStore::RedeliveryTime);
   game->CloseTips();
