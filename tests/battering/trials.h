@@ -27,3 +27,6 @@ bool TrySeamKills(const TrialRequest& request);
 
 // Removes or damages one key of the device at a time; no game may be replaced or lose what it was paid.
 bool TryDamagedDeviceKeys(const TrialRequest& request);
+
+// Takes the store away from a game in play and gives it back; the next save must reach the disk.
+bool TryStoreFaults(const TrialRequest& request);
