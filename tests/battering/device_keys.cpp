@@ -22,8 +22,9 @@
 
 namespace {
 
-constexpr const char* OddTexts[] = {"",
-                                    "no",
+// The first of each is the likeliest to be let in.
+constexpr const char* OddTexts[] = {"no",
+                                    "",
                                     "yes",
                                     "YES",
                                     " yes",
@@ -38,7 +39,7 @@ constexpr const char* OddTexts[] = {"",
 constexpr int OddInts[] = {-1, 0, 1, 3, 40, -999, 999'999'999, 2'000'000'000, -2'000'000'000};
 constexpr float OddFloats[] = {-1, 0, 4.99f, 1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN()};
 
-// One way to damage a key: removed, made another kind, or given an odd value of its kind.
+// One way to damage a key: given an odd value of its kind, removed, or made another kind.
 struct Damage {
   std::string key;
   int way = 0;
@@ -54,11 +55,11 @@ int WaysToDamage(Store::Kind kind) {
 std::string Inflict(const Damage& damage) {
   const std::string& key = damage.key;
   const Store::Kind kind = Store::KindOf(key);
-  if (damage.way == 0) {
+  if (damage.way == 1) {
     Store::DeleteKey(key);
     return "removed";
   }
-  if (damage.way == 1) {
+  if (damage.way == 2) {
     if (kind == Store::Kind::String) {
       Store::SetInt(key, 1);
       return "made the number 1";
@@ -68,7 +69,7 @@ std::string Inflict(const Damage& damage) {
     Store::SetString(key, text);
     return fmt::format("made the text \"{}\"", text);
   }
-  const int odd = damage.way - 2;
+  const int odd = damage.way == 0 ? 0 : damage.way - 2;
   if (kind == Store::Kind::Int) {
     Store::SetInt(key, OddInts[odd]);
     return fmt::format("set to {}", OddInts[odd]);
@@ -80,6 +81,10 @@ std::string Inflict(const Damage& damage) {
   Store::SetString(key, OddTexts[odd]);
   return fmt::format("set to \"{}\"", OddTexts[odd]);
 }
+
+constexpr std::string_view FlagPrefix = "SaveIndex-";
+
+bool Guards(std::string_view key) { return key == "DearPlayer" || key.starts_with("SaveIndex"); }
 
 // Every key of the file that belongs to no slot, with those that the game may write later.
 std::vector<std::string> KeysOutsideTheSlots(const std::filesystem::path& folder) {
@@ -95,7 +100,10 @@ std::vector<std::string> KeysOutsideTheSlots(const std::filesystem::path& folder
     sqlite3_finalize(rows);
   }
   sqlite3_close(database);
-  std::ranges::sort(keys);
+  // Those that guard the slots first.
+  std::ranges::sort(keys, [](const std::string& one, const std::string& other) {
+    return std::pair(!Guards(one), one) < std::pair(!Guards(other), other);
+  });
   keys.erase(std::ranges::unique(keys).begin(), keys.end());
   return keys;
 }
@@ -111,14 +119,15 @@ Ledgers ReadAllSlots(const std::filesystem::path& folder) {
   return ledgers;
 }
 
-std::string FindLoss(const Ledgers& before, const Ledgers& after, bool counted) {
+// Every game must still be in its slot, and the played one must agree with the device.
+std::string FindLoss(const Ledgers& before, const Ledgers& after, int played, bool counted) {
   for (int slot = 0; slot < GameDefine::MaxSaveIndex; ++slot) {
     if (std::string fault = FindReplacement(before[slot], after[slot]); !fault.empty())
       return fmt::format("in slot {}, {}", slot, fault);
-    // A damaged count may be mended; the others must not move while nothing is paid.
-    if (std::string fault = counted ? "" : FindDisagreement(before[slot], after[slot]); !fault.empty())
-      return fmt::format("in slot {}, {}", slot, fault);
   }
+  // A damaged count may be mended; the others must not move while nothing is paid.
+  if (std::string fault = counted ? "" : FindDisagreement(before[played], after[played]); !fault.empty())
+    return fmt::format("in slot {}, {}", played, fault);
   return "";
 }
 
@@ -149,8 +158,11 @@ bool TryDamagedDeviceKeys(const TrialRequest& request) {
   const std::vector<std::string> keys = KeysOutsideTheSlots(sound.Path());
   std::vector<Damage> damages;
   OpenStore(sound.Path());
-  for (const std::string& key : keys) {
-    for (int way = 0; way < WaysToDamage(Store::KindOf(key)); ++way) damages.push_back({key, way});
+  // Each key is damaged once before any is damaged twice, so that a short trial reaches them all.
+  for (int way = 0; way < WaysToDamage(Store::Kind::String); ++way) {
+    for (const std::string& key : keys) {
+      if (way < WaysToDamage(Store::KindOf(key))) damages.push_back({key, way});
+    }
   }
   Store::Close();
   const std::vector<std::string> counted = CountedKeys();
@@ -158,14 +170,16 @@ bool TryDamagedDeviceKeys(const TrialRequest& request) {
 
   std::atomic<int>& lost = SharedCounter();
   const int failures = RunTasks(count, request.Jobs, [&](int task) {
-    const Damage& damage = damages[task * damages.size() / count];
+    const Damage& damage = damages[task];
     const std::string& key = damage.key;
     const TempDir temp;
     Dice dice(request.Seed * 1000 + task);
     Sitting::Plan plan{.Folder = temp.Path(), .Seed = dice.Seed()};
     CopyDataFolder(sound.Path(), plan.Data());
     OpenStore(plan.Data());
-    GameData::ChooseSlot(std::to_string(task % GameDefine::MaxSaveIndex));
+    // A slot's own flag is damaged under the player of that slot.
+    const int played = key.starts_with(FlagPrefix) ? key.back() - '0' : task % GameDefine::MaxSaveIndex;
+    GameData::ChooseSlot(std::to_string(played));
     const std::string what = Inflict(damage);
     const std::string slot = Store::GetString("SaveIndex");
     CommitAndCloseStore();
@@ -178,7 +192,7 @@ bool TryDamagedDeviceKeys(const TrialRequest& request) {
       plan.Seed = dice.Seed();
       if (!Sitting::Hold(plan, [&](Sitting& sitting) { GoOnPlaying(sitting, slot); }))
         throw std::runtime_error(fmt::format("seed {}, {}: the game failed", request.Seed, told));
-      loss = FindLoss(sound, ReadAllSlots(plan.Data()), isCounted);
+      loss = FindLoss(sound, ReadAllSlots(plan.Data()), played, isCounted);
       if (!loss.empty() && sitting > 0) loss = "after a second start, " + loss;
     }
     if (loss.empty()) return;

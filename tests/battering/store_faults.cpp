@@ -1,6 +1,7 @@
 // Takes the store away from a game in play, as a full disk, a read-only file or folder, or a backup that
 // holds the file would, and gives it back. The game must save again at once, without a restart.
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -74,9 +75,34 @@ void ReadOnlyFileAtStart(Sitting& sitting, const Sitting::Plan& plan) {
   RecoverAndCrash(sitting, plan);
 }
 
+// The limit binds every file, and the output of the battering may be one.
+class Silence {
+ public:
+  Silence() : out_(dup(STDOUT_FILENO)), error_(dup(STDERR_FILENO)) {
+    std::fflush(nullptr);
+    const int nothing = open("/dev/null", O_WRONLY);
+    dup2(nothing, STDOUT_FILENO);
+    dup2(nothing, STDERR_FILENO);
+    close(nothing);
+  }
+  ~Silence() {
+    std::fflush(nullptr);
+    dup2(out_, STDOUT_FILENO);
+    dup2(error_, STDERR_FILENO);
+    close(out_);
+    close(error_);
+  }
+  Silence(const Silence&) = delete;
+  Silence& operator=(const Silence&) = delete;
+
+ private:
+  int out_, error_;
+};
+
 void FullDisk(Sitting& sitting, const Sitting::Plan& plan) {
   sitting.Do("play 3");
   {
+    const Silence silence;
     const DiskLimit full(1);
     sitting.Do(std::string(TwoSaves));
   }
@@ -150,7 +176,7 @@ bool TryStoreFaults(const TrialRequest& request) {
       Sitting sitting(plan);
       fault.play(sitting, plan);
     }));
-    std::string loss = played ? CheckRecovery(plan) : "the game failed";
+    std::string loss = played ? CheckRecovery(plan) : "the game failed, as it said above";
     if (loss.empty()) return;
     ++lost;
     fmt::print("LOST: with {} (seed {}, task {}): {}\n", fault.name, request.Seed, task, loss);
