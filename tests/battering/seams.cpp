@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "battering/dice.h"
@@ -47,7 +48,7 @@ struct Action {
   void (*prepareDevice)() = nullptr;
 };
 
-constexpr std::string_view Settings = "tap mainUI/function/img_back/btns/btn_setting\n";
+constexpr std::string_view OpenSettings = "tap mainUI/function/img_back/btns/btn_setting\n";
 
 void StartTrade() {
   const int trader = AddDisciple(3);
@@ -86,19 +87,20 @@ const Action Actions[] = {
     {"share",
      [](int) {
        return fmt::format("play 1\n{}tap ui_setting/window/btns/btn_share\ntap ui_share/window/btn_share",
-                          Settings);
+                          OpenSettings);
      },
      Moment::LastStep},
     {"review",
      [](int) {
        return fmt::format("play 1\n{}tap ui_setting/window/btns/btn_review\ntap ui_review/window/btn_review",
-                          Settings);
+                          OpenSettings);
      },
      Moment::LastStep},
     {"review award",
      [](int) {
        return fmt::format(
-           "play 1\n{}tap ui_setting/window/btns/btn_review\ntap ui_review/window/btn_getaward", Settings);
+           "play 1\n{}tap ui_setting/window/btns/btn_review\ntap ui_review/window/btn_getaward",
+           OpenSettings);
      },
      Moment::LastStep, nullptr, [] { Store::SetYes("review", true); }},
     {"recharge reward",
@@ -164,7 +166,8 @@ std::string DeviceState() {
   ::Scene::Get<Services>().store->Initialize(watch, products);
 
   const std::string before = DeviceState();
-  sitting.Game().Run(action.steps(choice));
+  std::istringstream steps(action.steps(choice));
+  for (std::string step; std::getline(steps, step);) sitting.Do(step);
   const std::string wait = fmt::format("wait {}", Frame);
   if (action.moment == Moment::KeyChanges) {
     for (int frames = 0; DeviceState() == before; ++frames) {
