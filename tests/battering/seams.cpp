@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "battering/dice.h"
 #include "battering/ledger.h"
@@ -131,13 +132,16 @@ void AwaitGo() {
   if (read(goPipe, &go, 1) != 1) std::_Exit(EXIT_FAILURE);
 }
 
-// Stands between the store and the game, to see the moment at which a purchase is complete.
+// Stands between the store and the game, to see the moment at which the store has its answer. Whatever the
+// answer is, the trials here never make it one of waiting, since that follows only a failed save.
 class StoreWatch : public PurchaseListener {
  public:
+  using Answer = decltype(std::declval<PurchaseListener&>().ProcessPurchase(std::string_view()));
+
   void OnInitializeFailed(std::string_view reason) override { Game().OnInitializeFailed(reason); }
-  void ProcessPurchase(std::string_view productId) override {
-    Game().ProcessPurchase(productId);
-    Send({.completed = true});
+  Answer ProcessPurchase(std::string_view productId) override {
+    const Told told;
+    return Game().ProcessPurchase(productId);
   }
   void OnPurchaseFailed(std::string_view productId, std::string_view reason) override {
     Game().OnPurchaseFailed(productId, reason);
@@ -145,6 +149,11 @@ class StoreWatch : public PurchaseListener {
   void OnInitialized() override { Game().OnInitialized(); }
 
  private:
+  // Tells the killer once the answer is out of the game's hands.
+  struct Told {
+    ~Told() { Send({.completed = true}); }
+  };
+
   static Cashier& Game() { return ::Scene::Get<Cashier>(); }
 };
 

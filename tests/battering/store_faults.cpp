@@ -35,7 +35,7 @@ constexpr uid_t Nobody = 65534;
 constexpr std::string_view TwoSaves = "play 21";
 
 // How long a reader keeps others from writing, in real time.
-constexpr auto BackupTime = std::chrono::milliseconds(300);
+constexpr auto BackupTime = std::chrono::milliseconds(100);
 
 fs::path StoreFile(const Sitting::Plan& plan) { return plan.Data() / "store.sqlite"; }
 
