@@ -11,14 +11,14 @@
 #include "design/game_config.h"
 #include "design/game_define.h"
 #include "design/shop.h"
-#include "sim/ascension.h"
-#include "state/new_game.h"
 #include "state/save.h"
 #include "state/store_arrays.h"
 #include "text/text.h"
 
 namespace {
 
+// The names under which players' stores hold them.
+constexpr std::string_view CarryOverGemsKey = "leftgem";
 constexpr std::array AdDrawKeys{"AD_Chou", "AD_Chou2"};
 constexpr std::array RewardMarkKeys{"Mark_RechargeReward01", "Mark_RechargeReward02"};
 constexpr std::string_view Taken = "get";
@@ -122,7 +122,7 @@ Ledger ReadLedger(const std::string& slot) {
   const SlotReader read{slot};
   const std::string today = Clock::LocalDate();
   Ledger ledger{
-      .carriedGems = Store::GetInt(GameData::CarryOverGemsKey),
+      .carriedGems = Store::GetInt(CarryOverGemsKey),
       .recharged = Store::GetFloat("rechargeAmount"),
       .shareToday = Store::GetString(today),
       .reviewPaid = Store::IsYes("getreviewaward"),
@@ -170,8 +170,7 @@ std::string FindReplacement(const Ledger& before, const Ledger& after) {
 }
 
 std::vector<std::string> CountedKeys() {
-  std::vector<std::string> keys{std::string(GameData::CarryOverGemsKey), "rechargeAmount", "review",
-                                "getreviewaward"};
+  std::vector<std::string> keys{std::string(CarryOverGemsKey), "rechargeAmount", "review", "getreviewaward"};
   for (const char* key : RewardMarkKeys) keys.emplace_back(key);
   for (const char* prefix : {"AD_Chou", "AD_Chou2", "Free_Chou", "Free_Chou2"})
     keys.push_back(prefix + Clock::LocalDate());
@@ -182,15 +181,9 @@ std::vector<std::string> CountedKeys() {
 }
 
 std::vector<std::string> DeviceKeys() {
-  std::vector<std::string> keys{"DearPlayer",
-                                "SaveIndex",
-                                "SoundOn",
-                                "MusicOn",
-                                "AutoSaveOn",
-                                std::string(LanguageBase::LanguageKey),
-                                std::string(AscendedKey),
-                                "LeaveGame_Time",
-                                "DeviceId",
+  std::vector<std::string> keys{"DearPlayer",      "SaveIndex",      "SoundOn",
+                                "MusicOn",         "AutoSaveOn",     std::string(LanguageBase::LanguageKey),
+                                "Player_AllDone",  "LeaveGame_Time", "DeviceId",
                                 "first_closestudy"};
   for (int slot = 0; slot < GameDefine::MaxSaveIndex; ++slot)
     keys.push_back(fmt::format("SaveIndex-{}", slot));
