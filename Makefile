@@ -24,6 +24,9 @@ batter: setup
 	build-sanitize/bin/quinmora-batter actions --count 100000 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter kills --count 200 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter keys --count 255 --jobs $(JOBS)
+	build-sanitize/bin/quinmora-batter seams --count 450 --jobs $(JOBS)
+	build-sanitize/bin/quinmora-batter device --count 1000 --jobs $(JOBS)
+	build-sanitize/bin/quinmora-batter faults --count 40 --jobs $(JOBS)
 
 playthrough: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora-playthrough

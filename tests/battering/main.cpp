@@ -14,7 +14,9 @@ struct Trial {
   bool (*run)(const TrialRequest&);
 };
 
-constexpr Trial Trials[] = {{"actions", TryRandomActions}, {"kills", TryKills}, {"keys", TryDamagedKeys}};
+constexpr Trial Trials[] = {{"actions", TryRandomActions},    {"kills", TryKills},
+                            {"keys", TryDamagedKeys},         {"seams", TrySeamKills},
+                            {"device", TryDamagedDeviceKeys}, {"faults", TryStoreFaults}};
 
 std::pair<Trial, TrialRequest> ReadRequest(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
@@ -24,7 +26,7 @@ std::pair<Trial, TrialRequest> ReadRequest(int argc, char** argv) {
                      {"jobs", "How many games run at once.", "N", "1"},
                      {"seed", "The seed of all chance.", "N", "1"},
                      {"from", "Start from copies of this data folder.", "DIR"}});
-  parser.addPositionalArgument("trial", "actions, kills or keys.");
+  parser.addPositionalArgument("trial", "actions, kills, keys, seams, device or faults.");
   parser.process(application);
 
   const TrialRequest request{parser.value("count").toInt(), parser.value("jobs").toInt(),

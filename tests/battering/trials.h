@@ -20,3 +20,13 @@ bool TryKills(const TrialRequest& request);
 
 // Removes or damages one key at a time; the slot must play, or be refused and left alone.
 bool TryDamagedKeys(const TrialRequest& request);
+
+// Kills a game in the second after each act that pays the player or counts against the device's allowance;
+// the device's keys and the slot must then agree, and the slot's game must go on.
+bool TrySeamKills(const TrialRequest& request);
+
+// Removes or damages one key of the device at a time; no game may be replaced or lose what it was paid.
+bool TryDamagedDeviceKeys(const TrialRequest& request);
+
+// Takes the store away from a game in play and gives it back; the next save must reach the disk.
+bool TryStoreFaults(const TrialRequest& request);
