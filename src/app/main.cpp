@@ -125,10 +125,11 @@ int Play(const QGuiApplication& application) {
   const int status = application.exec();
   stage.Pause();
   Audio::TurnOff();
-  Store::Failure failure = Store::Commit();
+  // The scene's own commit, so that a game which would not load takes the device's keys with it.
+  Store::Failure failure = stage.CommitNow();
   for (int attempt = 1; failure && Store::LastCause() == Store::Cause::Busy && attempt < LastCommitAttempts;
        ++attempt) {
-    failure = Store::Commit();
+    failure = stage.CommitNow();
   }
   if (failure) Fail(*failure);
   return status;

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -20,7 +20,8 @@ using Value = std::variant<int, float, std::string>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 std::map<std::string, Value, std::less<>> entries;
-std::set<std::string, std::less<>> uncommitted;
+// Each key changed since the last commit, with the value that the disk holds for it: nothing if none.
+std::map<std::string, std::optional<Value>, std::less<>> uncommitted;
 std::filesystem::path file;
 sqlite3* database = nullptr;
 int folderLock = -1;
@@ -33,11 +34,19 @@ const T* Find(std::string_view key) {
   return entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
+// Before a key's first change since the last commit, keeps what the disk holds of it. The old value is moved,
+// not copied, since a slot's columns run to megabytes and are all written at every save.
+void NoteChange(std::string_view key) {
+  if (uncommitted.contains(key)) return;
+  const auto entry = entries.find(key);
+  uncommitted.emplace(key, entry == entries.end() ? std::nullopt : std::optional(std::move(entry->second)));
+}
+
 void Set(std::string_view key, Value value) {
   const auto entry = entries.find(key);
   if (entry != entries.end() && entry->second == value) return;
+  NoteChange(key);
   entries.insert_or_assign(std::string(key), std::move(value));
-  uncommitted.emplace(key);
 }
 
 bool Execute(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -100,7 +109,7 @@ bool WriteChanges() {
       "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
   const Statement remove = Prepare("DELETE FROM entries WHERE key = ?1");
   if (!put || !remove) return false;
-  for (const std::string& key : uncommitted) {
+  for (const auto& [key, onDisk] : uncommitted) {
     const auto entry = entries.find(key);
     sqlite3_stmt* statement = entry == entries.end() ? remove.get() : put.get();
     Bind(statement, 1, key);
@@ -327,9 +336,22 @@ void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
 void DeleteKey(std::string_view key) {
-  if (entries.erase(std::string(key)) > 0) uncommitted.emplace(key);
+  if (!entries.contains(key)) return;
+  NoteChange(key);
+  entries.erase(entries.find(key));
 }
 
 bool HasUncommitted() { return !uncommitted.empty(); }
+
+void DropUncommitted() {
+  for (auto& [key, onDisk] : uncommitted) {
+    if (onDisk) {
+      entries.insert_or_assign(key, std::move(*onDisk));
+    } else {
+      entries.erase(key);
+    }
+  }
+  uncommitted.clear();
+}
 
 }  // namespace Store

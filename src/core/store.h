@@ -71,4 +71,7 @@ inline void SetYes(std::string_view key, bool yes) { SetString(key, yes ? "yes" 
 // Whether anything was changed since the last commit that went through.
 bool HasUncommitted();
 
+// Forgets every change since the last commit that went through: the entries are again what the disk holds.
+void DropUncommitted();
+
 }  // namespace Store

@@ -117,8 +117,10 @@ void Stage::FitCanvas() {
   Picture::SetScreenDensity(canvas_, scale * window_.devicePixelRatio());
 }
 
+Store::Failure Stage::CommitNow() { return Playing().Commit ? Playing().Commit() : Store::Commit(); }
+
 void Stage::Commit() {
-  const Store::Failure failure = Playing().Commit ? Playing().Commit() : Store::Commit();
+  const Store::Failure failure = CommitNow();
   if (!failure) return;
   nextCommit_ = Scheduler::Now() + CommitRetryDelay;
   qInfo("%s", failure->c_str());

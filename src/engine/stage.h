@@ -36,6 +36,9 @@ class Stage {
   void AddComponent(std::type_index type, std::unique_ptr<Component> component);
   Component* FindComponent(std::type_index type) const;
 
+  // Puts the store on disk as the end of a frame of the scene playing does.
+  Store::Failure CommitNow();
+
  private:
   void Open(int place);
   void Close();

@@ -25,5 +25,5 @@ class DemoStore : public StoreService {
   Node sheet_;
   PurchaseListener* listener_ = nullptr;
   std::vector<std::string> products_;
-  std::string purchase_;  // the product of the one purchase under way, until the game completes it
+  std::string purchase_;  // the product of the one purchase under way, until it is paid for or cancelled
 };

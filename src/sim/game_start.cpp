@@ -132,6 +132,9 @@ void AskForNewGame(std::string_view slot) { slotToReplace = slot; }
 
 void LeaveGame() {
   if (PendingResult::AnyWaiting()) SaveNow();
+  // A game that would not load was not saved, so what it changed of the device must not reach the disk
+  // without it either.
+  if (IsGameLoaded() && FindDamage()) Store::DropUncommitted();
   ForgetLastScene();
 }
 

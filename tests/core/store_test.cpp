@@ -215,6 +215,32 @@ TEST_F(StoreTest, AFailedCommitKeepsTheLastStateAndDropsNothing) {
   }
 }
 
+TEST_F(StoreTest, DroppedChangesGiveBackWhatTheDiskHolds) {
+  ASSERT_FALSE(Open());
+  Store::SetInt("kept", 1);
+  Store::SetString("removed", "old");
+  ASSERT_FALSE(Store::Commit());
+
+  Store::SetInt("kept", 2);
+  Store::SetInt("kept", 3);
+  Store::DeleteKey("removed");
+  Store::SetFloat("added", 1.5f);
+  Store::DropUncommitted();
+  EXPECT_FALSE(Store::HasUncommitted());
+  EXPECT_EQ(Store::GetInt("kept"), 1);
+  EXPECT_EQ(Store::GetString("removed"), "old");
+  EXPECT_FALSE(Store::HasKey("added"));
+
+  // What was dropped is not written by a later commit either.
+  Store::SetInt("later", 1);
+  ASSERT_FALSE(Store::Commit());
+  ASSERT_FALSE(Open());
+  EXPECT_EQ(Store::GetInt("kept"), 1);
+  EXPECT_EQ(Store::GetString("removed"), "old");
+  EXPECT_FALSE(Store::HasKey("added"));
+  EXPECT_EQ(Store::GetInt("later"), 1);
+}
+
 TEST_F(StoreTest, GarbageIsNamedAndLeftAlone) {
   for (const std::string& garbage : {std::string("x"), std::string("my shopping list"), Filler(0)}) {
     std::ofstream(File()) << garbage;

@@ -97,6 +97,10 @@ TEST_F(DeviceSeam, AGameThatWouldNotLoadKeepsTheDevicesKeysOffTheDiskToo) {
   Settings::viewAD_Award = Settings::AwardAd::Watched;
   Settings::GetADAward();
   EXPECT_TRUE(CommitFrame());
+  // Leaving for the title: the save fails, and the title's frames commit plainly.
+  EXPECT_FALSE(SaveNow());
+  LeaveGame();
+  EXPECT_FALSE(CommitFrame());
   Crash();
   EXPECT_FALSE(Store::HasKey("leftgem"));
 }

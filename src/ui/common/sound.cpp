@@ -5,10 +5,16 @@
 #include "state/device_keys.h"
 
 namespace Settings {
+namespace {
 
-bool IsSoundOn() { return Store::IsYes(DeviceKeys::SoundOn); }
-bool IsMusicOn() { return Store::IsYes(DeviceKeys::MusicOn); }
-bool IsAutoSaveOn() { return Store::IsYes(DeviceKeys::AutoSaveOn); }
+// Only the player's "no" turns a switch off: a damaged key must not silence the game or stop its saves.
+bool IsOn(std::string_view key) { return Store::GetString(key) != "no"; }
+
+}  // namespace
+
+bool IsSoundOn() { return IsOn(DeviceKeys::SoundOn); }
+bool IsMusicOn() { return IsOn(DeviceKeys::MusicOn); }
+bool IsAutoSaveOn() { return IsOn(DeviceKeys::AutoSaveOn); }
 
 void SoundOn(bool state) { Store::SetYes(DeviceKeys::SoundOn, state); }
 

@@ -1,9 +1,12 @@
 #include "ui/offers/cashier.h"
 
+#include <utility>
+
 #include "core/scheduler.h"
 #include "design/shop.h"
 #include "services/log.h"
 #include "services/services.h"
+#include "sim/game_tip.h"
 #include "sim/purchases.h"
 #include "ui/offers/buy_mask.h"
 #include "ui/offers/pay_window.h"
@@ -36,8 +39,11 @@ PurchaseAnswer Cashier::ProcessPurchase(std::string_view productId) {
   const int pack = GameConfig::FindPack(productId);
   if (pack != None && !Purchases::GrantPack(GameConfig::Pay[pack])) {
     GameLogic::CloseBuyMask();
+    // The store delivers it again until a save takes it; the player hears of it once.
+    if (!std::exchange(toldHeld_, true)) GameTip::SystemMsg(Notice::PurchaseHeld);
     return PurchaseAnswer::Pending;
   }
+  toldHeld_ = false;
   Scheduler::After(TipDelay, [id = std::string(productId)] { Scene::Get<UI_Pay>().BuySuccess(id); });
   return PurchaseAnswer::Complete;
 }

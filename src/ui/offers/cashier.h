@@ -18,4 +18,5 @@ class Cashier : public Component, public PurchaseListener {
 
  private:
   bool initialized_ = false;
+  bool toldHeld_ = false;  // that a purchase waits for a save
 };

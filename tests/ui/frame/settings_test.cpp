@@ -51,6 +51,20 @@ TEST_F(SettingsMenu, TheSwitchesActAtOnceAndAreRemembered) {
   EXPECT_TRUE(game->At("ui_setting/window/tog_autosave").IsOn());
 }
 
+TEST_F(SettingsMenu, ADamagedSwitchNeitherSilencesTheGameNorStopsItsSaves) {
+  for (const char* key : {"SoundOn", "MusicOn", "AutoSaveOn"}) Store::DeleteKey(key);
+  Store::SetInt("SoundOn", 0);
+  Store::SetString("MusicOn", "");
+  game->Tap("ui_setting/window/btn_close");
+  EXPECT_TRUE(Settings::IsSoundOn() && Settings::IsMusicOn() && Settings::IsAutoSaveOn());
+  EXPECT_TRUE(SavesWithin(11));
+
+  game->Tap("mainUI/function/img_back/btns/btn_setting");
+  for (const char* toggle : {"tog_music", "tog_sound", "tog_autosave"}) {
+    EXPECT_TRUE(game->At(std::string("ui_setting/window/") + toggle).IsOn()) << toggle;
+  }
+}
+
 TEST_F(SettingsMenu, TheGameIsSavedAfterEveryTenSecondsOfRunningClock) {
   EXPECT_FALSE(SavesWithin(8));
   GameTip::SystemTip_Normal("wait");

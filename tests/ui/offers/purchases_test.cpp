@@ -69,6 +69,7 @@ TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
     EXPECT_FALSE(Store::HasKey("leftgem") || Store::HasKey("rechargeAmount"));
     EXPECT_FALSE(said.Has(Msg::PurchaseSucceeded));
     EXPECT_TRUE(said.Has(Notice::SaveFailedNoSpace));
+    EXPECT_TRUE(said.Has(Notice::PurchaseHeld));
   }
   game->Wait(DemoStore::RedeliveryTime);
   game->CloseTips();
@@ -76,6 +77,22 @@ TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
   CrashAndRestart();
   EXPECT_EQ(Player::Gem, 3000);
   EXPECT_EQ(Store::GetInt("leftgem"), 3000);
+  EXPECT_EQ(Store::GetFloat("rechargeAmount"), 4.99f);
+}
+
+// The store keeps what it could not hand over, and hands it over again when the game next meets it.
+TEST_F(GemPacks, APackLeftPendingIsDeliveredInTheNextScene) {
+  Enter();
+  Ask(1);
+  {
+    const DiskLimit full(0);
+    Run("wait 1\ntap demo_store/btn_buy\nwait 1\nhidden ui_restore");
+  }
+  Restart();
+  game->Wait(DemoStore::AnswerTime + 0.5f);
+  game->CloseTips();
+  CrashAndRestart();
+  EXPECT_EQ(Player::Gem, 3000);
   EXPECT_EQ(Store::GetFloat("rechargeAmount"), 4.99f);
 }
 
