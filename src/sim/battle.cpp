@@ -120,14 +120,19 @@ void SettleHunt(BattleKind kind, int beast, bool won) {
   }
 }
 
-void BattleFinish(const Battle& battle) {
+void BattleFinish(Battle& battle) {
   const BattleSide& attackers = battle.Attackers;
   const BattleSide& defenders = battle.Defenders;
+  const int boss = GameLogic::IsWorldBoss(defenders.Leader()) ? defenders.Leader() : None;
+  const bool bossWasStanding = boss != None && Npc::Death[boss] == 0;
   NpcLeaveBattle(attackers);
   NpcLeaveBattle(defenders);
   GameLogic::NpcHurtByBattle(attackers.PIds, attackers.Hurt());
   GameLogic::NpcHurtByBattle(defenders.PIds, defenders.Hurt());
-  if (GameLogic::IsWorldBoss(defenders.Leader())) GameLogic::UpdateWorldBossLife();
+  if (boss != None) GameLogic::UpdateWorldBossLife();
+  // The boss can also die of the loss spread over it as the battle ends, after the attackers fell: unless
+  // they gave up, they killed it.
+  if (bossWasStanding && Npc::Death[boss] == 1 && !IsStopped(battle)) battle.Won = true;
 
   if (attackers.School != None && defenders.School != None) {
     Camp::RelationChange(attackers.School, defenders.School, GameDefine::ReduceRelation_Battle);

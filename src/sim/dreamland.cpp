@@ -36,8 +36,10 @@ std::string RewardDreamer(int PId) {
   }
   if (Random::Happens(GameDefine::SchoolDreamland_AddTalentProb)) {
     const float missing = GameDefine::MaxTalent - Npc::Talent[PId];
-    text += Text(Msg::DreamlandTalent,
-                 FixedText(SetNpcTalent(PId, GameDefine::SchoolDreamland_AddTalent * missing), 2));
+    const std::string gain = FixedText(SetNpcTalent(PId, GameDefine::SchoolDreamland_AddTalent * missing), 2);
+    // The usual talent line goes on from the progress line, so alone it names the disciple itself.
+    text += text.empty() ? Text(Notice::DreamlandTalentOfNamed, Npc::Name[PId], gain)
+                         : Text(Msg::DreamlandTalent, gain);
   }
   return text;
 }

@@ -174,6 +174,17 @@ TEST_F(BattleTest, TheBossCanDieOfItsUncreditedLossAtABattlesEnd) {
   EXPECT_EQ(Schools::WorldEvent_Gain[0], 600);
 }
 
+TEST_F(BattleTest, OurFallenSideWinsWhenItsLossAtTheEndKillsTheBoss) {
+  const int boss = Boss(1000, 400);
+  CreateBattle({Ours(200, 1200)}, {boss}, true);
+  RunBattles(2);
+  ASSERT_EQ(Npc::Death[boss], 0) << "our side fell first";
+  RunBattles(4);
+  EXPECT_EQ(Npc::Death[boss], 1);
+  EXPECT_TRUE(log.Has(Msg::BattleWon));
+  EXPECT_FALSE(log.Has(Msg::BattleLost));
+}
+
 TEST_F(BattleTest, ASideIsShownByItsMasterOrElseItsFirstOfTheHighestRealm) {
   const int low = AddDisciple(2), high = AddDisciple(9), alsoHigh = AddDisciple(9);
   EXPECT_EQ(GetBestNpcInList({low, high, alsoHigh}), high);

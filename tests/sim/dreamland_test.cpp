@@ -4,6 +4,7 @@
 #include <array>
 
 #include "design/game_config.h"
+#include "design/game_define.h"
 #include "sim/dreamland.h"
 #include "sim/npc_progress.h"
 #include "state/game_data.h"
@@ -38,6 +39,30 @@ TEST(Dreamland, RunsItsTimeThroughAnOpeningDateAndRewardsThoseInside) {
   EXPECT_FALSE(log.Has(Npc::Name[chosen[1]])) << "an empty slot gains nothing";
   EXPECT_FALSE(log.Has(Npc::Name[chosen[2]])) << "nor one at the research level";
   EXPECT_EQ(Npc::Exp[chosen[2]], 0);
+}
+
+TEST(Dreamland, ATalentGainNamesItsDiscipleWhenNoProgressWasTold) {
+  FoundWorld();
+  Skill::StudyLevel[HomeSkill] = 6;
+  // One at the research level and one without a main skill gain no progress, so no line names them first.
+  const std::array chosen{AddDisciple(6), AddDisciple(0)};
+  const TipLog log;
+  std::array told{0, 0};
+  for (int round = 0; round < 40; ++round) {
+    const std::array talent{Npc::Talent[chosen[0]], Npc::Talent[chosen[1]]};
+    SchoolDreamlandReady();
+    SchoolDreamlandStart(chosen);
+    for (int tick = 0; tick < GameDefine::SchoolDreamland_NeedTime; ++tick) CheckSchoolDreamland();
+    for (int i = 0; i < 2; ++i) {
+      if (Npc::Talent[chosen[i]] == talent[i]) continue;
+      ++told[i];
+      const float gain = Npc::Talent[chosen[i]] - talent[i];
+      EXPECT_TRUE(log.Has(Text(Notice::DreamlandTalentOfNamed, Npc::Name[chosen[i]], FixedText(gain, 2))))
+          << i;
+    }
+  }
+  EXPECT_THAT(told, testing::Each(testing::Gt(0)));
+  EXPECT_EQ(log.Count("另外"), 0) << "no line goes on from one that was not told";
 }
 
 TEST(Dreamland, EmptiesTheSlotsOfTheRecalledTheDeadAndTheTwiceChosen) {
