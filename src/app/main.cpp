@@ -18,6 +18,7 @@
 #include "core/store.h"
 #include "engine/audio.h"
 #include "engine/device.h"
+#include "engine/qt/picture.h"
 #include "engine/qt/resources.h"
 #include "engine/stage.h"
 
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
   }
 
   if (const Store::Failure failure = Store::Open(Device::DataFolder())) Fail(*failure);
+  Picture::KeepRendersIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures");
   Random::Seed(std::random_device()());
   const int status = Play(application);
   Store::Close();

@@ -18,6 +18,7 @@
 #include "core/store.h"
 #include "driver/aim.h"
 #include "engine/device.h"
+#include "engine/qt/picture.h"
 #include "engine/qt/strings.h"
 #include "engine/stage.h"
 
@@ -157,6 +158,7 @@ Driver::Driver(const Options& options) {
   Device::SetDataFolder(options.DataFolder);
   StartQt(options.UseDisplay);
   VirtualTime::Pass(0);
+  Picture::KeepRendersIn(QString::fromStdString(options.PictureFolder.string()));
 
   parts_ = std::make_unique<Parts>(options);
   Signals::QuitRequested.Connect(parts_->listener, [this] {
