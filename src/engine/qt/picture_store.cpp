@@ -7,6 +7,12 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -148,9 +154,10 @@ class Worker {
     wake_.notify_all();
   }
 
-  bool IsIdle() const {
-    return !busy_ && !restart_ && !sweepDue_ && rendered_.empty() && urgent_.empty() && backlog_.empty();
+  bool IsIdleApartFromThis() const {
+    return !restart_ && rendered_.empty() && urgent_.empty() && backlog_.empty();
   }
+  bool IsIdle() const { return !busy_ && IsIdleApartFromThis(); }
 
   void Run() {
     ReadRecord();
@@ -161,10 +168,10 @@ class Worker {
       busy_ = true;
       const qreal density = density_;
       if (std::exchange(restart_, false)) {
-        // Renders of another density will not be read again.
+        lock.unlock();
+        Sweep(density);
+        lock.lock();
         backlog_.assign(record_.begin(), record_.end());
-        live_.clear();
-        sweepDue_ = true;
       } else if (!rendered_.empty()) {
         Rendered job = std::move(rendered_.front());
         rendered_.pop_front();
@@ -179,15 +186,16 @@ class Worker {
         lock.unlock();
         if (isNew) Note(placement);
         Ensure(LookAt(placement, density));
-      } else {
-        sweepDue_ = false;
-        lock.unlock();
-        Sweep();
-        drawings_.clear();
       }
       if (!lock.owns_lock()) lock.lock();
+      if (!IsIdleApartFromThis()) continue;
+      lock.unlock();
+      // The pictures went to disk: the drawings and the memory that rendering them took are given back.
+      drawings_.clear();
+      malloc_trim(0);
+      lock.lock();
       busy_ = false;
-      if (IsIdle()) idle_.notify_all();
+      idle_.notify_all();
     }
     drawings_.clear();
   }
@@ -209,14 +217,15 @@ class Worker {
     if (file.open(QIODevice::Append | QIODevice::Text)) file.write((ToLine(placement) + '\n').toUtf8());
   }
 
+  std::optional<QString> NameOf(const Look& look) {
+    if (look.width <= 0 || look.height <= 0 || DigestOf(game_, look.sprite).isEmpty()) return std::nullopt;
+    return FileOf(game_, look);
+  }
+
   void Ensure(const Look& look) {
-    if (look.width <= 0 || look.height <= 0 || DigestOf(game_, look.sprite).isEmpty()) return;
-    const QString name = FileOf(game_, look);
-    if (live_.contains(name)) return;
-    if (QFile::exists(QDir(folder_).filePath(name))) {
-      live_.insert(name);
-      return;
-    }
+    const auto name = NameOf(look);
+    if (!name) return;
+    if (QFile::exists(QDir(folder_).filePath(*name))) return;
     auto& drawing = drawings_[look.sprite];
     if (!drawing) {
       drawing = std::make_unique<QSvgRenderer>();
@@ -226,19 +235,24 @@ class Worker {
   }
 
   void Write(const Look& look, const QImage& image) {
-    const QString name = FileOf(game_, look);
-    QSaveFile file(QDir(folder_).filePath(name));
+    QSaveFile file(QDir(folder_).filePath(FileOf(game_, look)));
     const Header header{.width = image.width(), .height = image.height()};
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write(reinterpret_cast<const char*>(&header), sizeof header);
     file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    if (file.commit()) live_.insert(name);
+    file.commit();
   }
 
-  void Sweep() {
+  // Before anything is rendered for a density, the renders of another, and of drawings that have changed
+  // since, go: they will not be read again. So the folder never holds more than the record at one density.
+  void Sweep(qreal density) {
+    std::unordered_set<QString> live;
+    for (const Placement& placement : record_) {
+      if (const auto name = NameOf(LookAt(placement, density))) live.insert(*name);
+    }
     const QDir folder(folder_);
     for (const QString& name : folder.entryList({"*" + Suffix + "*"}, QDir::Files)) {
-      if (!live_.contains(name)) QFile::remove(folder.filePath(name));
+      if (!live.contains(name)) QFile::remove(folder.filePath(name));
     }
   }
 
@@ -248,7 +262,6 @@ class Worker {
 
   // Only the worker's own.
   std::set<Placement> record_;
-  std::unordered_set<QString> live_;
   std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
 
   std::mutex mutex_;
@@ -256,7 +269,6 @@ class Worker {
   std::condition_variable idle_;
   qreal density_;
   bool restart_ = true;  // the first pass, over the record of the earlier runs
-  bool sweepDue_ = false;
   bool busy_ = false;
   bool stopping_ = false;
   std::deque<Rendered> rendered_;
@@ -310,19 +322,38 @@ void RenderAhead(std::vector<Placement> placements) {
   if (worker) worker->Ahead(std::move(placements));
 }
 
+// The pixels are mapped rather than copied: a painting of 18 MB is then ready at once, and the kernel brings
+// in only the part that is drawn. A file is never changed in place, only replaced or removed, which leaves a
+// mapping as it was.
 QImage Read(const Look& look) {
   static const QDir game(Resources::File({}));
   if (!worker || DigestOf(game, look.sprite).isEmpty()) return {};
-  QFile file(QDir(worker->Folder()).filePath(::FileOf(game, look)));
-  Header header;
-  if (!file.open(QIODevice::ReadOnly) ||
-      file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-      header != Header{.width = look.width, .height = look.height} ||
-      file.size() != static_cast<qint64>(sizeof header) + look.Bytes())
+  const QByteArray path = QFile::encodeName(QDir(worker->Folder()).filePath(::FileOf(game, look)));
+  const int file = open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {};
+  struct stat status {};
+  const qint64 size = static_cast<qint64>(sizeof(Header)) + look.Bytes();
+  void* mapped = fstat(file, &status) == 0 && status.st_size == size
+                     ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0)
+                     : MAP_FAILED;
+  close(file);
+  if (mapped == MAP_FAILED) return {};
+  struct Mapping {
+    void* start;
+    qint64 size;
+  };
+  auto* mapping = new Mapping{mapped, size};
+  const QImageCleanupFunction unmap = [](void* info) {
+    const auto* mapping = static_cast<Mapping*>(info);
+    munmap(mapping->start, mapping->size);
+    delete mapping;
+  };
+  if (*static_cast<const Header*>(mapped) != Header{.width = look.width, .height = look.height}) {
+    unmap(mapping);
     return {};
-  QImage image(look.width, look.height, QImage::Format_ARGB32_Premultiplied);
-  if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) return {};
-  return image;
+  }
+  return QImage(static_cast<const uchar*>(mapped) + sizeof(Header), look.width, look.height, 4 * look.width,
+                QImage::Format_ARGB32_Premultiplied, unmap, mapping);
 }
 
 void Keep(const Placement& placement, const Look& look, const QImage& image) {
