@@ -83,6 +83,13 @@ int Play(const QGuiApplication& application) {
   // Finding the sound device takes a moment, which the first picture should not wait for.
   QObject::connect(&window, &QQuickWindow::frameSwapped, &window, &Audio::TurnOn,
                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  // Only the window shown has its true size, whose renders are the ones to keep.
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window,
+      [] {
+        Picture::KeepRendersIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures");
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
   const Listener listener;
   Signals::QuitRequested.Connect(listener, [] { askedToEnd = 1; });
@@ -127,7 +134,6 @@ int main(int argc, char** argv) {
   }
 
   if (const Store::Failure failure = Store::Open(Device::DataFolder())) Fail(*failure);
-  Picture::KeepRendersIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures");
   Random::Seed(std::random_device()());
   const int status = Play(application);
   Store::Close();
