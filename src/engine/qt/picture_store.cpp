@@ -192,7 +192,7 @@ class Worker {
       lock.unlock();
       // The pictures went to disk: the drawings and the memory that rendering them took are given back.
       drawings_.clear();
-      malloc_trim(0);
+      if (std::exchange(hasRendered_, false)) malloc_trim(0);
       lock.lock();
       busy_ = false;
       idle_.notify_all();
@@ -231,7 +231,9 @@ class Worker {
       drawing = std::make_unique<QSvgRenderer>();
       drawing->load(DrawingFile(game_, look.sprite));
     }
-    if (drawing->isValid()) Write(look, Render(*drawing, look));
+    if (!drawing->isValid()) return;
+    Write(look, Render(*drawing, look));
+    hasRendered_ = true;
   }
 
   void Write(const Look& look, const QImage& image) {
@@ -263,6 +265,7 @@ class Worker {
   // Only the worker's own.
   std::set<Placement> record_;
   std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
+  bool hasRendered_ = false;
 
   std::mutex mutex_;
   std::condition_variable wake_;
