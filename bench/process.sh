@@ -21,21 +21,27 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 
+# A new installation: nothing has been rendered ahead in its cache folder yet.
+export XDG_CACHE_HOME=$work/cache
+
 # Qt logs a line for each frame that it draws.
 frames() { grep -c 'Frame rendered' "$work/log" || true; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
-: >"$work/log"
-started=${EPOCHREALTIME//[.,]/}
-QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true QT_FORCE_STDERR_LOGGING=1 \
-  "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
-game=$!
-until (($(frames))); do
-  kill -0 $game 2>/dev/null || { cat "$work/log"; exit 1; }
-  sleep 0.005
-done
-echo "Start to first frame    $(((${EPOCHREALTIME//[.,]/} - started) / 1000)) ms"
+start() { # WHO
+  : >"$work/log"
+  started=${EPOCHREALTIME//[.,]/}
+  QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true QT_FORCE_STDERR_LOGGING=1 \
+    "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
+  game=$!
+  until (($(frames))); do
+    kill -0 $game 2>/dev/null || { cat "$work/log"; exit 1; }
+    sleep 0.005
+  done
+  echo "Start to first frame    $(((${EPOCHREALTIME//[.,]/} - started) / 1000)) ms, $1"
+}
 
+start "a new installation"
 sleep 7
 ticks=$(cpu_ticks)
 drawn=$(frames)
@@ -45,3 +51,8 @@ awk -v ticks=$(($(cpu_ticks) - ticks)) -v hertz="$(getconf CLK_TCK)" -v drawn=$(
     printf "Sect view left alone    %.1f %% of a core, %.1f frames a second, %d MB\n",
            100 * ticks / hertz / seconds, drawn / seconds, $2 / 1024
   }' "/proc/$game/status"
+
+# The pictures that the first run rendered ahead are on disk now.
+kill -TERM $game
+wait $game
+start "a returning player"

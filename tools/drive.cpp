@@ -34,11 +34,13 @@ Request ReadRequest(int argc, char** argv) {
   parser.setApplicationDescription(
       QString::fromStdString("Plays Quinmora by script.\n\n" + DescribeCommands()));
   parser.addHelpOption();
-  parser.addOptions({{"data-dir", "The data folder (required).", "DIR"},
-                     {"seed", "The seed of all chance.", "N", "1"},
-                     {"now", "The time at the start, in UTC.", "TIME", QString::fromStdString(options.Now)},
-                     {"size", "The window's size.", "WxH", "720x1280"},
-                     {"display", "Draw on the display, with shaders."}});
+  parser.addOptions(
+      {{"data-dir", "The data folder (required).", "DIR"},
+       {"seed", "The seed of all chance.", "N", "1"},
+       {"now", "The time at the start, in UTC.", "TIME", QString::fromStdString(options.Now)},
+       {"size", "The window's size.", "WxH", "720x1280"},
+       {"pictures", "Keep rendered pictures in DIR, as the game does in its cache folder.", "DIR"},
+       {"display", "Draw on the display, with shaders."}});
   parser.addPositionalArgument("script", "A file, or - for the standard input.");
   parser.process(application);
 
@@ -52,6 +54,7 @@ Request ReadRequest(int argc, char** argv) {
   options.DataFolder = parser.value("data-dir").toStdString();
   options.Now = parser.value("now").toStdString();
   options.UseDisplay = parser.isSet("display");
+  options.PictureFolder = parser.value("pictures").toStdString();
   request.script = ReadScript(parser.positionalArguments().first().toStdString());
   return request;
 }

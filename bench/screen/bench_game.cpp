@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/store.h"
+#include "engine/qt/picture.h"
 #include "sim/game_start.h"
 #include "support/installation.h"
 #include "support/late_game.h"
@@ -23,9 +24,10 @@ void LoadMeasuredGame() {
   if (!started) throw DriverError(measuredFolder.string() + " holds no game that can be continued");
 }
 
-Driver::Options Installed(const TempDir& folder, const std::function<void()>& prepare) {
+Driver::Options Installed(const TempDir& folder, const std::function<void()>& prepare,
+                          const std::filesystem::path& pictures) {
   InstallMeasuredGame(folder.Path(), prepare);
-  return {.DataFolder = folder.Path()};
+  return {.DataFolder = folder.Path(), .PictureFolder = pictures};
 }
 
 }  // namespace
@@ -36,8 +38,10 @@ void InstallMeasuredGame(const std::filesystem::path& folder, const std::functio
   SaveInstallation(folder);
 }
 
-BenchGame::BenchGame(const std::function<void()>& prepare) : driver_(Installed(folder_, prepare)) {
+BenchGame::BenchGame(const std::function<void()>& prepare, const std::filesystem::path& pictures)
+    : driver_(Installed(folder_, prepare, pictures)) {
   while (Scene::Name() != "game") driver_.Frame(FrameTime);
+  Picture::WaitForRenderAhead();
   while (GameUI()["loading"].IsShown()) PlayDrawn(FrameTime);
   CloseWindows();
 }

@@ -14,10 +14,12 @@ inline std::filesystem::path measuredFolder;
 // Makes `folder` the data folder of the measured game, as `prepare` leaves it.
 void InstallMeasuredGame(const std::filesystem::path& folder, const std::function<void()>& prepare = {});
 
-// A copy of the measured game, started and played up to its main screen.
+// A copy of the measured game, started and played up to its main screen. With a picture folder, the game
+// keeps its rendered pictures there, and the pictures that it renders ahead of need are ready before the main
+// screen is measured, as the boot scene's and the title's waits make them in play.
 class BenchGame {
  public:
-  explicit BenchGame(const std::function<void()>& prepare = {});
+  explicit BenchGame(const std::function<void()>& prepare = {}, const std::filesystem::path& pictures = {});
 
   Driver* operator->() { return &driver_; }
 

@@ -12,11 +12,16 @@
 
 #include "engine/stage.h"
 #include "screen/bench_game.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-// In milliseconds.
-enum Figure { FirstCall, FirstDraw, LaterCall, LaterDraw, FrameAfter, FigureCount };
+// A frame that takes longer is seen as a hitch.
+constexpr double FrameBudget = 16;
+
+// In milliseconds. A new installation has rendered ahead only what the scenes hold from their start; a
+// returning player has also what was shown in the sessions before.
+enum Figure { NewCall, NewDraw, FirstCall, FirstDraw, LaterCall, LaterDraw, FrameAfter, FigureCount };
 using Figures = std::array<double, FigureCount>;
 
 struct Opening {
@@ -36,10 +41,16 @@ std::pair<double, double> TimeOpening(BenchGame& game, const TourStop& stop) {
   return {laidOut - start, CpuTime() - laidOut};
 }
 
-Opening Measure(const TourStop& stop) {
-  BenchGame game(stop.Prepare);
+// The first session of an installation only opens the window, and keeps what it rendered for the next.
+Opening Measure(const TourStop& stop, const std::filesystem::path& pictures, bool returning) {
+  BenchGame game(stop.Prepare, pictures);
   Opening opening;
   Figures& figures = opening.figures;
+  if (!returning) {
+    std::tie(figures[NewCall], figures[NewDraw]) = TimeOpening(game, stop);
+    game.PlayDrawn(0.5f);
+    return opening;
+  }
   std::tie(figures[FirstCall], figures[FirstDraw]) = TimeOpening(game, stop);
   const std::vector<Node> open = game.OpenWindows();
   (open.empty() ? stop.Name : open.back().Name()).copy(opening.window, sizeof opening.window - 1);
@@ -49,16 +60,56 @@ Opening Measure(const TourStop& stop) {
   return opening;
 }
 
-std::optional<Opening> MeasureApart(const TourStop& stop) {
-  static auto* shared = static_cast<Opening*>(
-      mmap(nullptr, sizeof(Opening), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+template <typename Measurement>
+bool Apart(Measurement measure) {
   if (fork() == 0) {
-    *shared = Measure(stop);
+    measure();
     _exit(EXIT_SUCCESS);
   }
   int status = -1;
   wait(&status);
-  return status == 0 ? std::optional(*shared) : std::nullopt;
+  return status == 0;
+}
+
+std::optional<Opening> MeasureApart(const TourStop& stop, const std::filesystem::path& pictures,
+                                    bool returning) {
+  static auto* shared = static_cast<Opening*>(
+      mmap(nullptr, sizeof(Opening), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  if (!Apart([&] { *shared = Measure(stop, pictures, returning); })) return std::nullopt;
+  return *shared;
+}
+
+// What a new installation has rendered by the time that the title is left: the game's record of its tour and
+// what the scenes hold. Each stop gets a copy, of links to the same files, since the pictures are only
+// replaced.
+class NewInstallation {
+ public:
+  NewInstallation() {
+    if (!Apart([this] { BenchGame game({}, folder_.Path()); })) throw DriverError("the game did not start");
+  }
+
+  void CopyTo(const std::filesystem::path& copy) const {
+    using std::filesystem::copy_options;
+    std::filesystem::copy(folder_.Path(), copy, copy_options::create_hard_links | copy_options::recursive);
+    // The record alone is written in place.
+    const std::filesystem::path record = folder_.Path() / "placements.txt";
+    if (!std::filesystem::exists(record)) return;
+    std::filesystem::remove(copy / record.filename());
+    std::filesystem::copy_file(record, copy / record.filename());
+  }
+
+ private:
+  TempDir folder_;
+};
+
+std::optional<Opening> MeasureTwoSessions(const TourStop& stop, const NewInstallation& installation) {
+  const TempDir pictures;
+  installation.CopyTo(pictures.Path());
+  const auto first = MeasureApart(stop, pictures.Path(), false);
+  auto opening = MeasureApart(stop, pictures.Path(), true);
+  if (!first || !opening) return std::nullopt;
+  std::copy_n(first->figures.begin(), FirstCall, opening->figures.begin());
+  return opening;
 }
 
 void KeepWorst(Figures& worst, const Figures& figures) {
@@ -67,7 +118,7 @@ void KeepWorst(Figures& worst, const Figures& figures) {
 
 void PrintRow(std::string_view name, const Figures& figures) {
   fmt::print("{:<24}", name);
-  for (const double figure : figures) fmt::print("{:>13.1f}", figure);
+  for (const double figure : figures) fmt::print("{:>11.1f}", figure);
   fmt::print("\n");
 }
 
@@ -76,9 +127,10 @@ void PrintRow(std::string_view name, const Figures& figures) {
 bool ReportOpenings(std::string_view prefix) {
   std::map<std::string, Figures> windows;
   bool allOpened = true;
+  const NewInstallation installation;
   for (const TourStop& stop : WindowStops()) {
     if (!stop.Name.starts_with(prefix)) continue;
-    if (const auto opening = MeasureApart(stop)) {
+    if (const auto opening = MeasureTwoSessions(stop, installation)) {
       KeepWorst(windows[opening->window], opening->figures);
     } else {
       fmt::print(stderr, "The stop \"{}\" could not be measured.\n", stop.Name);
@@ -86,13 +138,20 @@ bool ReportOpenings(std::string_view prefix) {
     }
   }
 
-  fmt::print("{:<24}{:>13}{:>13}{:>13}{:>13}{:>13}\n", "Window (ms)", "first: open", "draw", "again: open",
-             "draw", "frame after");
+  fmt::print("{:<24}{:>22}{:>22}{:>22}{:>11}\n", "", "new installation", "first in a session", "again", "");
+  fmt::print("{:<24}", "Window (ms)");
+  for (int pair = 0; pair < 3; ++pair) fmt::print("{:>11}{:>11}", "open", "draw");
+  fmt::print("{:>11}\n", "then");
   Figures worst{};
+  Figures misses{};
   for (const auto& [name, figures] : windows) {
     PrintRow(name, figures);
     KeepWorst(worst, figures);
+    for (int figure = 0; figure < FigureCount; ++figure) misses[figure] += figures[figure] > FrameBudget;
   }
   PrintRow("worst", worst);
+  fmt::print("{:<24}", fmt::format("over {:.0f} ms, of {}", FrameBudget, windows.size()));
+  for (const double count : misses) fmt::print("{:>11.0f}", count);
+  fmt::print("\n");
   return allOpened;
 }

@@ -20,6 +20,7 @@
 #include "core/store.h"
 #include "engine/audio.h"
 #include "engine/device.h"
+#include "engine/qt/picture.h"
 #include "engine/qt/resources.h"
 #include "engine/stage.h"
 
@@ -103,6 +104,13 @@ int Play(const QGuiApplication& application) {
   // Finding the sound device takes a moment, which the first picture should not wait for.
   QObject::connect(&window, &QQuickWindow::frameSwapped, &window, &Audio::TurnOn,
                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  // Only the window shown has its true size, whose renders are the ones to keep.
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window,
+      [] {
+        Picture::KeepRendersIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures");
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
   const Listener listener;
   Signals::QuitRequested.Connect(listener, [] { askedToEnd = 1; });

@@ -42,6 +42,8 @@ Stage::Stage(std::vector<SceneRecipe> scenes, QSize size)
 Stage::~Stage() {
   Close();
   Picture::ForgetTextures();
+  // The worker paints with Qt, which must not end under it.
+  Picture::KeepRendersIn({});
   current = nullptr;
 }
 
@@ -87,6 +89,8 @@ void Stage::Open(int place) {
   if (!root_)
     qFatal("The scene \"%s\" cannot be loaded: %s", recipe.Name.c_str(),
            qUtf8Printable(layout.errorString()));
+  // Its windows are hidden, and are drawn only when they first open.
+  Picture::RenderAhead(*root_);
 
   recipe.AddComponents();
   for (const auto& [type, component] : components_) component->Start();

@@ -13,6 +13,7 @@ namespace {
 
 struct Request {
   std::filesystem::path output;
+  std::filesystem::path pictures;
   std::string prefix;
   int language = 0;
   int height = 0;
@@ -23,16 +24,19 @@ Request ReadRequest(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();
-  parser.addOptions({{"language", "0 simplified, 1 traditional.", "N", "0"},
-                     {"height", "The screen's height; its width is 720.", "H", "1280"},
-                     {"display", "Draw on the display, with shaders."}});
+  parser.addOptions(
+      {{"language", "0 simplified, 1 traditional.", "N", "0"},
+       {"height", "The screen's height; its width is 720.", "H", "1280"},
+       {"display", "Draw on the display, with shaders."},
+       {"pictures", "Keep the rendered pictures in DIR, with the record of where they were shown.", "DIR"}});
   parser.addPositionalArgument("folder", "Where the pictures go.");
   parser.addPositionalArgument("prefix", "Only the stops whose names begin so.", "[prefix]");
   parser.process(application);
   const QStringList arguments = parser.positionalArguments();
   if (arguments.isEmpty()) parser.showHelp(1);
-  return {arguments[0].toStdString(), arguments.value(1).toStdString(), parser.value("language").toInt(),
-          parser.value("height").toInt(), parser.isSet("display")};
+  return {arguments[0].toStdString(),       parser.value("pictures").toStdString(),
+          arguments.value(1).toStdString(), parser.value("language").toInt(),
+          parser.value("height").toInt(),   parser.isSet("display")};
 }
 
 void Visit(const TourStop& stop, const Request& request) {
@@ -40,7 +44,10 @@ void Visit(const TourStop& stop, const Request& request) {
   LateGame();
   if (stop.Prepare) stop.Prepare();
   SaveInstallation(folder.Path(), request.language);
-  Driver game({.DataFolder = folder.Path(), .Height = request.height, .UseDisplay = request.useDisplay});
+  Driver game({.DataFolder = folder.Path(),
+               .Height = request.height,
+               .UseDisplay = request.useDisplay,
+               .PictureFolder = request.pictures});
   game.Wait(BootAndLoadingTime);
   game.CloseTips();
   if (stop.Open) stop.Open();

@@ -18,6 +18,7 @@
 #include "core/store.h"
 #include "driver/aim.h"
 #include "engine/device.h"
+#include "engine/qt/picture.h"
 #include "engine/qt/strings.h"
 #include "engine/stage.h"
 
@@ -157,7 +158,6 @@ Driver::Driver(const Options& options) {
   Device::SetDataFolder(options.DataFolder);
   StartQt(options.UseDisplay);
   VirtualTime::Pass(0);
-
   parts_ = std::make_unique<Parts>(options);
   Signals::QuitRequested.Connect(parts_->listener, [this] {
     parts_->quitRequested = true;
@@ -167,6 +167,7 @@ Driver::Driver(const Options& options) {
   window.show();
   window.requestActivate();
   if (!QTest::qWaitForWindowExposed(&window)) throw DriverError("the window did not open");
+  Picture::KeepRendersIn(QString::fromStdString(options.PictureFolder.string()));
   parts_->paintBlocker.blocking = !options.Paints;
   window.installEventFilter(&parts_->paintBlocker);
   ThrowWarnings();

@@ -30,6 +30,8 @@ class Driver {
     bool UseDisplay = false;
     bool Paints = true;               // false for long runs: only Draw and Shot paint, and taps cost far less
     std::vector<SceneRecipe> Scenes;  // the game's own when empty
+    std::filesystem::path
+        PictureFolder;  // where rendered pictures are kept, as the game keeps them; none when empty
   };
 
   explicit Driver(const Options& options);

@@ -1,76 +1,87 @@
 #include "engine/qt/picture.h"
 
-#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "engine/qt/picture_store.h"
 #include "engine/qt/resources.h"
 
 namespace {
 
-// Icons and faces come and go with list rows and are kept; a painting lives only while an item shows it.
-constexpr int LargestKeptArea = 260 * 260;
+// Icons and faces come and go with list rows. The most recently shown are kept up to this many bytes; the
+// others are read again from the picture store, or rendered again, when they come back.
+constexpr qint64 KeptBytes = 24 << 20;
 
-// However dense the screen, no picture takes more than 20 MB.
-constexpr qreal LargestArea = 5e6;
+// A painting lives only while an item shows it.
+constexpr int LargestKeptArea = 260 * 260;
 
 // Dragging the window's edge renders the pictures again only at these steps of the density.
 constexpr qreal DensityStep = 0.125;
 
 qreal screenDensity = 1;
 
-struct Look {
-  QString sprite;
-  int width;
-  int height;
-  Picture::FillMode fillMode;
-  bool mirrored;
-  bool upsideDown;
-
-  auto Tied() const { return std::tie(sprite, width, height, fillMode, mirrored, upsideDown); }
-  bool operator<(const Look& other) const { return Tied() < other.Tied(); }
-  bool IsPainting() const { return width * height > LargestKeptArea; }
-};
+using KeptTextures = std::list<std::pair<const Look*, std::shared_ptr<QSGTexture>>>;
 
 struct CachedTexture {
   std::weak_ptr<QSGTexture> shown;
-  std::shared_ptr<QSGTexture> kept;
+  std::optional<KeptTextures::iterator> kept;
 };
 
 std::map<Look, CachedTexture> textures;
 
-QImage Render(QSvgRenderer& drawing, const Look& look) {
-  QImage image(look.width, look.height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  constexpr Qt::AspectRatioMode Modes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
-                                           Qt::IgnoreAspectRatio};
-  const QSizeF size = drawing.viewBoxF().size().scaled(image.size(), Modes[look.fillMode]);
-  QPainter painter(&image);
-  painter.translate(look.width / 2.0, look.height / 2.0);
-  painter.scale(look.mirrored ? -1 : 1, look.upsideDown ? -1 : 1);
-  drawing.render(&painter, QRectF({-size.width() / 2, -size.height() / 2}, size));
-  return image;
+// The most recently shown first.
+KeptTextures kept;
+qint64 keptBytes = 0;
+
+bool IsPainting(const Look& look) { return look.width * look.height > LargestKeptArea; }
+
+void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGTexture> texture) {
+  CachedTexture& cached = entry->second;
+  if (cached.kept) return kept.splice(kept.begin(), kept, *cached.kept);
+  cached.kept = kept.emplace(kept.begin(), &entry->first, std::move(texture));
+  keptBytes += entry->first.Bytes();
+  while (keptBytes > KeptBytes && kept.size() > 1) {
+    const Look& oldest = *kept.back().first;
+    keptBytes -= oldest.Bytes();
+    kept.pop_back();
+    const auto found = textures.find(oldest);
+    found->second.kept.reset();
+    if (found->second.shown.expired()) textures.erase(found);
+  }
 }
 
-std::shared_ptr<QSGTexture> TextureOf(const Look& look, const QQuickWindow& window) {
-  CachedTexture& cached = textures[look];
-  if (auto texture = cached.shown.lock()) return texture;
-  QSvgRenderer* drawing = Resources::Drawing(look.sprite);
-  if (!drawing) return nullptr;
-  const std::shared_ptr<QSGTexture> texture(
-      window.createTextureFromImage(Render(*drawing, look), QQuickWindow::TextureCanUseAtlas));
-  cached.shown = texture;
-  if (look.IsPainting()) {
-    Resources::Release(look.sprite);
-  } else {
-    cached.kept = texture;
+std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& look,
+                                      const QQuickWindow& window) {
+  const auto entry = textures.try_emplace(look).first;
+  CachedTexture& cached = entry->second;
+  if (auto texture = cached.shown.lock()) {
+    if (cached.kept) Keep(entry, texture);
+    return texture;
   }
+  QImage image = PictureStore::Read(look);
+  if (image.isNull()) {
+    QSvgRenderer* drawing = Resources::Drawing(look.sprite);
+    if (!drawing) {
+      textures.erase(entry);
+      return nullptr;
+    }
+    image = Render(*drawing, look);
+    PictureStore::Keep(placement, look, image);
+    if (IsPainting(look)) Resources::Release(look.sprite);
+  }
+  const std::shared_ptr<QSGTexture> texture(
+      window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+  cached.shown = texture;
+  if (!IsPainting(look)) Keep(entry, texture);
   return texture;
 }
 
@@ -106,18 +117,43 @@ void Picture::SetScreenDensity(QQuickItem* canvas, qreal density) {
   const qreal stepped = std::ceil(density / DensityStep - 1e-3) * DensityStep;
   if (std::exchange(screenDensity, stepped) == stepped) return;
   ForgetTextures();
+  PictureStore::SetDensity(stepped);
   for (Picture* picture : canvas->findChildren<Picture*>()) picture->update();
 }
 
-void Picture::ForgetTextures() { textures.clear(); }
+void Picture::ForgetTextures() {
+  kept.clear();
+  keptBytes = 0;
+  textures.clear();
+}
+
+// The game comes with the record of a tour of its windows, so that even its first session finds them drawn.
+void Picture::KeepRendersIn(const QString& folder) {
+  PictureStore::Open(folder, screenDensity, Resources::File("art/placements.txt"));
+}
+
+void Picture::RenderAhead(const QQuickItem& root) {
+  if (!PictureStore::IsOpen()) return;
+  std::vector<Placement> placements;
+  for (const Picture* picture : root.findChildren<Picture*>()) {
+    if (!picture->sprite_.isEmpty() && !picture->size().isEmpty()) placements.push_back(picture->Placed());
+  }
+  PictureStore::RenderAhead(std::move(placements));
+}
+
+void Picture::WaitForRenderAhead() { PictureStore::WaitUntilIdle(); }
+
+Placement Picture::Placed() const {
+  return {sprite_, size(), detail_, static_cast<int>(fillMode_), mirrored_, upsideDown_};
+}
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (!isVisible()) return old;
-  const qreal density =
-      std::min(screenDensity * detail_, std::sqrt(LargestArea / std::max(1.0, width() * height())));
-  const QSize pixels = (size() * density).toSize();
-  const Look look{sprite_, pixels.width(), pixels.height(), fillMode_, mirrored_, upsideDown_};
-  auto texture = sprite_.isEmpty() || pixels.isEmpty() ? nullptr : TextureOf(look, *window());
+  const Placement placement = Placed();
+  const Look look = LookAt(placement, screenDensity);
+  auto texture = sprite_.isEmpty() || look.width <= 0 || look.height <= 0
+                     ? nullptr
+                     : TextureOf(placement, look, *window());
   if (!texture) {
     delete old;
     return nullptr;

@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+struct Placement;
+
 // Shows the drawing at a resource path, rendered for the pixels that it covers when it is first seen.
 // To animate one, change its `scale`: a change of its size renders it anew.
 class Picture : public QQuickItem {
@@ -23,6 +25,13 @@ class Picture : public QQuickItem {
   static void SetScreenDensity(QQuickItem* canvas, qreal density);
   static void ForgetTextures();
 
+  // Keeps rendered pictures in `folder` from now on, for this run and the later ones, until the stage ends;
+  // none when empty. Renders for a size other than the window's are removed, so the window must have its own.
+  static void KeepRendersIn(const QString& folder);
+  // Has every picture under `root` rendered on the worker thread, hidden or not, before it is needed.
+  static void RenderAhead(const QQuickItem& root);
+  static void WaitForRenderAhead();
+
  signals:
   void changed();
 
@@ -32,6 +41,8 @@ class Picture : public QQuickItem {
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
+  Placement Placed() const;
+
   QString sprite_;
   FillMode fillMode_ = Fit;
   bool mirrored_ = false;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <tuple>
+#include <vector>
+
+class QSvgRenderer;
+
+// A picture as a scene lays it out, in canvas pixels: the same at any size of the window.
+struct Placement {
+  QString sprite;
+  QSizeF size;
+  qreal detail = 1;
+  int fillMode = 0;
+  bool mirrored = false;
+  bool upsideDown = false;
+
+  auto Tied() const {
+    return std::tuple(sprite, size.width(), size.height(), detail, fillMode, mirrored, upsideDown);
+  }
+  bool operator<(const Placement& other) const { return Tied() < other.Tied(); }
+};
+
+// The same picture as it is rendered for the screen.
+struct Look {
+  QString sprite;
+  int width = 0;
+  int height = 0;
+  int fillMode = 0;
+  bool mirrored = false;
+  bool upsideDown = false;
+
+  auto Tied() const { return std::tie(sprite, width, height, fillMode, mirrored, upsideDown); }
+  bool operator<(const Look& other) const { return Tied() < other.Tied(); }
+  qint64 Bytes() const { return 4LL * width * height; }
+};
+
+// `density` is screen pixels for each canvas pixel.
+Look LookAt(const Placement& placement, qreal density);
+
+QImage Render(QSvgRenderer& drawing, const Look& look);
+
+// Rendered pictures kept on disk, so that no window waits twice for one, not even in a later run. Every
+// picture that has been shown, and every one that a scene holds from its start, is recorded by its placement;
+// a worker thread renders for the present density those that are not on disk yet, and removes the renders
+// of other densities and of drawings that have changed. The main thread only reads.
+namespace PictureStore {
+
+// An empty folder closes the store: then nothing is written or rendered ahead. The seed is a record to begin
+// with, so that even the first run finds its pictures rendered.
+void Open(const QString& folder, qreal density, const QString& seed = {});
+bool IsOpen();
+void SetDensity(qreal density);
+
+// Before the others that wait.
+void RenderAhead(std::vector<Placement> placements);
+
+// A null image when it has not been rendered yet.
+QImage Read(const Look& look);
+
+// A picture that the main thread had to render itself.
+void Keep(const Placement& placement, const Look& look, const QImage& image);
+
+// Until the worker has nothing left to do.
+void WaitUntilIdle();
+
+// The file that holds the look, named for the drawing's content, so that a changed drawing is rendered anew.
+QString FileOf(const Look& look);
+
+}  // namespace PictureStore

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QSvgRenderer>
+
+#include "driver/driver.h"
+#include "engine/qt/picture_store.h"
+#include "engine/qt/resources.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const QString Monster = "art/ui/icon/kun/k2";
+
+QString InFolder(const TempDir& folder, const QString& name) {
+  return QDir(QString::fromStdString(folder.Path().string())).filePath(name);
+}
+
+void WriteDrawing(const QString& file, const char* colour) {
+  QFile drawing(file);
+  ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+  drawing.write(
+      QByteArray(
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="6" height="8" fill=")") +
+      colour + R"("/></svg>)");
+}
+
+class PictureStoreTest : public ::testing::Test {
+ protected:
+  ~PictureStoreTest() override { PictureStore::Open({}, 1); }
+
+  void Open(qreal density) { PictureStore::Open(InFolder(pictures, {}), density); }
+
+  TempDir folder;
+  TempDir pictures;
+  Driver game{{.DataFolder = folder.Path(),
+               .Scenes = {{"bench", QUINMORA_TESTS "/engine/Workbench.qml", {}, [] {}}}}};
+};
+
+TEST_F(PictureStoreTest, APictureRenderedAheadIsTheOneRenderedOnTheSpot) {
+  Open(1.5);
+  const std::vector<Placement> placements = {{Monster, {160, 160}}, {Monster, {90, 60}, 1, 1, true, false}};
+  PictureStore::RenderAhead(placements);
+  PictureStore::WaitUntilIdle();
+  for (const Placement& placement : placements) {
+    const Look look = LookAt(placement, 1.5);
+    const QImage ahead = PictureStore::Read(look);
+    ASSERT_FALSE(ahead.isNull());
+    EXPECT_EQ(ahead, Render(*Resources::Drawing(Monster), look));
+  }
+}
+
+TEST_F(PictureStoreTest, AChangedDrawingOrAnotherSizeOrSideIsAnotherFile) {
+  const TempDir art;
+  const QString sprite = InFolder(art, "drawing");
+  WriteDrawing(sprite + ".svg", "red");
+  Open(1);
+  const Look look{sprite, 40, 30};
+  const QString first = PictureStore::FileOf(look);
+  for (Look other : {Look{sprite, 41, 30}, Look{sprite, 40, 31}, Look{sprite, 40, 30, 1},
+                     Look{sprite, 40, 30, 0, true}, Look{sprite, 40, 30, 0, false, true}})
+    EXPECT_NE(PictureStore::FileOf(other), first);
+  EXPECT_EQ(PictureStore::FileOf(look), first);
+
+  // The next run of the game reads the drawing anew.
+  WriteDrawing(sprite + ".svg", "blue");
+  Open(1);
+  EXPECT_NE(PictureStore::FileOf(look), first);
+}
+
+TEST_F(PictureStoreTest, WhatWasShownIsRenderedForTheNextDensityAndOnlyThatDensityStaysOnDisk) {
+  const Placement shown{Monster, {100, 80}, 1, 2};
+  Open(1);
+  const Look look = LookAt(shown, 1);
+  PictureStore::Keep(shown, look, Render(*Resources::Drawing(Monster), look));
+  PictureStore::WaitUntilIdle();
+  ASSERT_FALSE(PictureStore::Read(look).isNull());
+
+  // A larger window in a later run, and then a smaller one in the same.
+  Open(2);
+  PictureStore::WaitUntilIdle();
+  EXPECT_TRUE(PictureStore::Read(look).isNull());
+  EXPECT_EQ(PictureStore::Read(LookAt(shown, 2)).size(), QSize(200, 160));
+  PictureStore::SetDensity(0.5);
+  PictureStore::WaitUntilIdle();
+  EXPECT_TRUE(PictureStore::Read(LookAt(shown, 2)).isNull());
+  EXPECT_FALSE(PictureStore::Read(LookAt(shown, 0.5)).isNull());
+}
+
+TEST_F(PictureStoreTest, AFileCutShortIsNotRead) {
+  const Placement placement{Monster, {64, 64}};
+  const Look look = LookAt(placement, 1);
+  Open(1);
+  PictureStore::RenderAhead({placement});
+  PictureStore::WaitUntilIdle();
+  QFile file(InFolder(pictures, PictureStore::FileOf(look)));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.resize(file.size() - 1);
+  file.close();
+  EXPECT_TRUE(PictureStore::Read(look).isNull());
+}
+
+}  // namespace
