@@ -22,15 +22,16 @@ using SoundFile::Samples;
 
 constexpr double Onset = 0.030;       // seconds of each effect that are compared
 constexpr double SameMoment = 0.030;  // taps closer than this sound as one
-constexpr double Likeness = 0.75;     // of the wave to the effect, 1 for the same shape
+constexpr double Likeness = 0.8;      // of the wave to the effect, 1 for the same shape
 
-// The log's clock and the recording's differ by a constant, which the first clear sounds tell.
-constexpr double Search[] = {-1.0, 2.0};
-constexpr std::size_t Calibrations = 40;
+// The log's clock and the recording's differ by a constant, which the first clear sounds tell: the
+// recording begins only when the first sound reaches the server.
+constexpr double Search[] = {-5.0, 1.0};
+constexpr std::size_t Calibrations = 20;
 constexpr double Clear = 0.85;
 
 // Around that difference, a sound may come a little early, or late by a slow frame and the device's buffer.
-constexpr double Window[] = {-0.050, 0.250};
+constexpr double Window[] = {-0.050, 0.500};
 
 struct Heard {
   double Likeness = 0;
@@ -113,6 +114,7 @@ int main(int argc, char** argv) try {
   for (const auto& [name, times] : taps) {
     std::vector<double> delays;
     int heard = 0, late = 0;
+    double faintest = 1;
     for (const double at : times) {
       if (at + offset + Window[1] > recorded) {
         ++late;
@@ -122,6 +124,7 @@ int main(int argc, char** argv) try {
       if (sound.Likeness >= Likeness) {
         ++heard;
         delays.push_back(sound.Delay);
+        faintest = std::min(faintest, sound.Likeness);
       } else {
         ++silent;
         fmt::print("  {} at {:.3f} s is not heard (likeness {:.2f})\n", name, at, sound.Likeness);
@@ -133,9 +136,9 @@ int main(int argc, char** argv) try {
     };
     fmt::print(
         "{:10} {:5} started, {:5} heard, {} silent, {} after the end; delay {:.0f} to {:.0f} ms, median "
-        "{:.0f}\n",
+        "{:.0f}; likeness at least {:.2f}\n",
         name, times.size() - late, heard, times.size() - late - heard, late, delayAt(0), delayAt(1),
-        delayAt(0.5));
+        delayAt(0.5), faintest);
   }
   fmt::print("{:.0f} s recorded, {} effects silent.\n", recorded, silent);
   return silent == 0 ? 0 : 1;
