@@ -21,6 +21,13 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 
+# A player hears the music, so the game plays it, into a sound server of its own when there is one.
+if command -v pulseaudio >/dev/null; then
+  source "$(dirname "$0")/../tools/null_sound_server.sh" "$work"
+else
+  echo "PulseAudio is not installed: the game is measured without sound."
+fi
+
 # Qt logs a line for each frame that it draws.
 frames() { grep -c 'Frame rendered' "$work/log" || true; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }

@@ -10,8 +10,7 @@ bin=$(realpath "$1")
 seconds=$(($2 * 60))
 size=${4:-720x1280}
 work=${KEEP:-$(mktemp -d)}
-mkdir -p "$work/run"
-chmod 700 "$work/run"
+mkdir -p "$work"
 cleanup() {
   kill $(jobs -p) 2>/dev/null || true
   wait 2>/dev/null || true
@@ -21,11 +20,7 @@ trap cleanup EXIT
 
 "$bin/quinmora-screen-bench" ${3:+--data-dir "$3"} --install "$work/data" >/dev/null
 
-# A sound server of its own, which plays into nothing and can be recorded.
-export HOME=$work XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
-  --load="module-null-sink sink_name=rec" --log-target=file:"$work/pulse.log" &
-until pactl info >/dev/null 2>&1; do sleep 0.1; done
+source "$(dirname "$0")/null_sound_server.sh" "$work"
 
 exec {announced}< <(exec Xvfb -displayfd 1 -screen 0 1600x1600x24 2>/dev/null)
 server=$!

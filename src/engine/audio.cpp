@@ -1,8 +1,10 @@
 #include "engine/audio.h"
 
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <QPointer>
 
 #include <limits>
 #include <map>
@@ -23,7 +25,9 @@ constexpr int BufferMilliseconds = 100;
 // The device pulls the mix from this, for as long as the game is open.
 class MixedStream : public QIODevice {
  public:
-  MixedStream() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+  explicit MixedStream(QObject* owner) : QIODevice(owner) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
   bool isSequential() const override { return true; }
   qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
 
@@ -38,8 +42,10 @@ class MixedStream : public QIODevice {
   qint64 writeData(const char*, qint64) override { return -1; }
 };
 
-std::unique_ptr<MixedStream> stream;
-std::unique_ptr<QAudioSink> sink;
+// The application owns them, so that they end with it, while the sound server's connection still stands; a
+// static object would end after it when the program leaves from within its event loop.
+QPointer<MixedStream> stream;
+QPointer<QAudioSink> sink;
 std::map<std::string, Mixer::Clip, std::less<>> clips;
 std::string music;
 bool musicMuted = false;
@@ -65,7 +71,7 @@ void StartMusic() {
 // A stream that the sound server dropped is opened again when the next sound wants it.
 Mixer* Playing() {
   if (!sink) return nullptr;
-  if (sink->state() == QAudio::StoppedState) sink->start(stream.get());
+  if (sink->state() == QAudio::StoppedState) sink->start(stream);
   return &stream->mixer;
 }
 
@@ -80,18 +86,18 @@ void TurnOn() {
   format.setSampleFormat(QAudioFormat::Int16);
   if (device.isNull() || !device.isFormatSupported(format)) return;
 
-  stream = std::make_unique<MixedStream>();
+  stream = new MixedStream(QCoreApplication::instance());
   stream->mixer.MuteMusic(musicMuted);
-  sink = std::make_unique<QAudioSink>(device, format);
+  sink = new QAudioSink(device, format, QCoreApplication::instance());
   sink->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
-  sink->start(stream.get());
+  sink->start(stream);
   StartMusic();
 }
 
 void TurnOff() {
   if (sink) sink->stop();
-  sink.reset();
-  stream.reset();
+  delete sink;
+  delete stream;
 }
 
 void PlayEffect(std::string_view path) {
