@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test test-sanitized playthrough batter bench tour build configure setup format lint clean
+.PHONY: run test test-sanitized playthrough batter listen bench tour build configure setup format lint clean
 
 run: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora
@@ -27,6 +27,12 @@ batter: setup
 	build-sanitize/bin/quinmora-batter seams --count 450 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter device --count 1000 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter faults --count 40 --jobs $(JOBS)
+
+# An hour of random taps on the real game, recorded: every effect that it started must be heard.
+MINUTES ?= 60
+listen: build
+	@tools/setup.sh tools/packages/trials.txt
+	tools/sound_trial.sh build/bin $(MINUTES)
 
 playthrough: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora-playthrough

@@ -24,6 +24,13 @@ fi
 # A new installation: nothing has been rendered ahead in its cache folder yet.
 export XDG_CACHE_HOME=$work/cache
 
+# A player hears the music, so the game plays it, into a sound server of its own when there is one.
+if command -v pulseaudio >/dev/null; then
+  source "$(dirname "$0")/../tools/null_sound_server.sh" "$work"
+else
+  echo "PulseAudio is not installed: the game is measured without sound."
+fi
+
 # Qt logs a line for each frame that it draws.
 frames() { grep -c 'Frame rendered' "$work/log" || true; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }

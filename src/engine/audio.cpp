@@ -1,93 +1,132 @@
 #include "engine/audio.h"
 
-#include <QAudioDevice>
+#include <QAudioSink>
+#include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMediaDevices>
-#include <QSoundEffect>
+#include <QPointer>
 
-#include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 
+#include "engine/mixer.h"
 #include "engine/qt/resources.h"
+
+// "quinmora.sound.debug=true" in QT_LOGGING_RULES logs every effect as it starts, for the sound trial.
+Q_LOGGING_CATEGORY(soundLog, "quinmora.sound", QtWarningMsg)
 
 namespace Audio {
 namespace {
 
-constexpr std::size_t VoicesPerEffect = 3;
+// Long enough to ride over a slow frame, short enough that a click follows the finger.
+constexpr int BufferMilliseconds = 100;
 
-bool audible = false;
-std::map<std::string, std::deque<std::unique_ptr<QSoundEffect>>, std::less<>> effects;
-std::map<std::string, std::unique_ptr<QSoundEffect>, std::less<>> loops;
-std::unique_ptr<QSoundEffect> musicVoice;
+// The device pulls the mix from this, for as long as the game is open.
+class MixedStream : public QIODevice {
+ public:
+  explicit MixedStream(QObject* owner) : QIODevice(owner) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
+
+  Mixer mixer;
+
+ protected:
+  qint64 readData(char* data, qint64 size) override {
+    const auto samples = static_cast<std::size_t>(size) / sizeof(std::int16_t);
+    mixer.Mix({reinterpret_cast<std::int16_t*>(data), samples});
+    return static_cast<qint64>(samples * sizeof(std::int16_t));
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+// The application owns them, so that they end with it, while the sound server's connection still stands; a
+// static object would end after it when the program leaves from within its event loop.
+QPointer<MixedStream> stream;
+QPointer<QAudioSink> sink;
+std::map<std::string, Mixer::Clip, std::less<>> clips;
 std::string music;
 bool musicMuted = false;
 
-std::unique_ptr<QSoundEffect> NewVoice(std::string_view path, int loopCount) {
-  auto voice = std::make_unique<QSoundEffect>();
-  voice->setSource(QUrl::fromLocalFile(Resources::File(std::string(path) + ".wav")));
-  voice->setLoopCount(loopCount);
-  return voice;
+QString FileOf(std::string_view path) { return Resources::File(std::string(path) + ".wav"); }
+
+// Each effect is read once; one that cannot be read is silent, and said so once.
+const Mixer::Clip& ClipOf(std::string_view path) {
+  if (const auto known = clips.find(path); known != clips.end()) return known->second;
+  std::optional<SoundFile::Samples> samples = SoundFile::Load(FileOf(path).toStdString());
+  if (!samples) qCWarning(soundLog) << "No sound at" << FileOf(path);
+  return clips[std::string(path)] =
+             samples ? std::make_shared<const SoundFile::Samples>(std::move(*samples)) : nullptr;
 }
 
 void StartMusic() {
-  if (!audible || music.empty()) return;
-  musicVoice = NewVoice(music, QSoundEffect::Infinite);
-  musicVoice->setMuted(musicMuted);
-  musicVoice->play();
+  if (!stream || music.empty()) return;
+  std::optional<SoundFile::Stream> piece = SoundFile::Stream::Open(FileOf(music).toStdString());
+  if (!piece) qCWarning(soundLog) << "No music at" << FileOf(music);
+  stream->mixer.PlayMusic(std::move(piece));
+}
+
+// A stream that the sound server dropped is opened again when the next sound wants it.
+Mixer* Playing() {
+  if (!sink) return nullptr;
+  if (sink->state() == QAudio::StoppedState) sink->start(stream);
+  return &stream->mixer;
 }
 
 }  // namespace
 
 void TurnOn() {
-  audible = !QMediaDevices::defaultAudioOutput().isNull();
+  if (sink) return;
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  QAudioFormat format;
+  format.setSampleRate(SoundFile::SampleRate);
+  format.setChannelCount(1);
+  format.setSampleFormat(QAudioFormat::Int16);
+  if (device.isNull() || !device.isFormatSupported(format)) return;
+
+  stream = new MixedStream(QCoreApplication::instance());
+  stream->mixer.MuteMusic(musicMuted);
+  sink = new QAudioSink(device, format, QCoreApplication::instance());
+  sink->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
+  sink->start(stream);
   StartMusic();
 }
 
 void TurnOff() {
-  audible = false;
-  effects.clear();
-  loops.clear();
-  musicVoice.reset();
+  if (sink) sink->stop();
+  delete sink;
+  delete stream;
 }
 
 void PlayEffect(std::string_view path) {
   Signals::SoundPlayed(path);
-  if (!audible) return;
-  // The voices take turns, so the one that is cut short is always the oldest.
-  auto& voices = effects[std::string(path)];
-  if (voices.empty() || (voices.front()->isPlaying() && voices.size() < VoicesPerEffect)) {
-    voices.push_back(NewVoice(path, 1));
-  } else {
-    voices.push_back(std::move(voices.front()));
-    voices.pop_front();
-    voices.back()->stop();
-  }
-  voices.back()->play();
+  qCDebug(soundLog).noquote() << "effect" << QByteArrayView(path.data(), std::ssize(path));
+  if (Mixer* mixer = Playing()) mixer->PlayEffect(ClipOf(path));
 }
 
 void StartLoop(std::string_view path) {
   Signals::SoundPlayed(path);
-  if (!audible) return;
-  auto& voice = loops[std::string(path)];
-  if (!voice) voice = NewVoice(path, QSoundEffect::Infinite);
-  if (!voice->isPlaying()) voice->play();
+  qCDebug(soundLog).noquote() << "loop" << QByteArrayView(path.data(), std::ssize(path));
+  if (Mixer* mixer = Playing()) mixer->StartLoop(ClipOf(path));
 }
 
 void StopLoops() {
-  for (const auto& [path, voice] : loops) voice->stop();
+  if (stream) stream->mixer.StopLoops();
 }
 
 void PlayMusic(std::string_view path) {
   if (music == path) return;
   music = path;
-  StartMusic();
+  if (Playing()) StartMusic();
 }
 
 const std::string& Music() { return music; }
 
 void MuteMusic(bool muted) {
   musicMuted = muted;
-  if (musicVoice) musicVoice->setMuted(muted);
+  if (stream) stream->mixer.MuteMusic(muted);
 }
 
 bool IsMusicMuted() { return musicMuted; }
