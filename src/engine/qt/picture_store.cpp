@@ -37,10 +37,11 @@ constexpr qreal LargestArea = 5e6;
 // Past this many, the record holds sizes that change by the frame, which are not worth rendering ahead.
 constexpr std::size_t LongestRecord = 6000;
 
-// Faces, icons and the like come in families, the drawings under one folder such as "art/ui/face", and a
+// Faces, icons and the like come in families, the drawings under one folder such as art/ui/face/, and a
 // window shows whichever of them the game's state names. Once the record is rendered, every drawing of a
 // family is rendered at each look at which the game's own record shows several of the family: the sizes of
-// lists and portraits, not those of one banner or button. Larger looks come one at a time and are quick.
+// lists, portraits and rows of buttons, not that of one banner. Larger looks come one at a time and are
+// quick.
 constexpr int FamilyDepth = 3;
 constexpr std::size_t FamilyLookShownBy = 3;
 constexpr qreal LargestFamilyArea = 260 * 260;
