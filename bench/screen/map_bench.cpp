@@ -15,8 +15,8 @@ double OpenMap(BenchGame& game) {
 }
 
 // The longest drawn frame while the map first opens, while the camera then crosses it, and while it opens
-// again. A new installation has only what the scenes hold from the start rendered ahead; a returning player
-// has opened the map in a session before.
+// again. A new installation has only what the game's own record names and what the scenes hold from the start
+// rendered ahead; a returning player has opened the map in a session before.
 void WorldMapFrames(benchmark::State& state) {
   constexpr int Steps = 128;
   const TempDir pictures;

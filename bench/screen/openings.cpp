@@ -19,8 +19,8 @@ namespace {
 // A frame that takes longer is seen as a hitch.
 constexpr double FrameBudget = 16;
 
-// In milliseconds. A new installation has rendered ahead only what the scenes hold from their start; a
-// returning player has also what was shown in the sessions before.
+// In milliseconds. A new installation has rendered ahead only what the game's own record names and what the
+// scenes hold from their start; a returning player has also what was shown in the sessions before.
 enum Figure { NewCall, NewDraw, FirstCall, FirstDraw, LaterCall, LaterDraw, FrameAfter, FigureCount };
 using Figures = std::array<double, FigureCount>;
 
@@ -79,9 +79,9 @@ std::optional<Opening> MeasureApart(const TourStop& stop, const std::filesystem:
   return *shared;
 }
 
-// What a new installation has rendered by the time that the title is left: the game's record of its tour and
-// what the scenes hold. Each stop gets a copy, of links to the same files, since the pictures are only
-// replaced.
+// What a new installation has rendered by the time that the title is left, once the worker is done: the
+// game's record of its tour, the families of pictures that it names, and what the scenes hold. Each stop gets
+// a copy, of links to the same files, since the pictures are only replaced.
 class NewInstallation {
  public:
   NewInstallation() {

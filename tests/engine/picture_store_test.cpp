@@ -87,6 +87,44 @@ TEST_F(PictureStoreTest, WhatWasShownIsRenderedForTheNextDensityAndOnlyThatDensi
   EXPECT_FALSE(PictureStore::Read(LookAt(shown, 0.5)).isNull());
 }
 
+// A new installation has never shown this game's faces or items, only those of the tour that made the seed.
+TEST_F(PictureStoreTest, EveryDrawingOfAFamilyIsRenderedAtTheLooksThatTheSeedShowsForSeveralOfIt) {
+  const TempDir seedFolder;
+  const QString seed = InFolder(seedFolder, "placements.txt");
+  {
+    QFile file(seed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A list's look, shown by three drawings; one shown by a single drawing; one too large to be a list's.
+    file.write(
+        "art/ui/icon/kun/k1\t64\t64\t1\t0\t0\t0\n"
+        "art/ui/icon/kun/k2\t64\t64\t1\t0\t0\t0\n"
+        "art/ui/icon/jian\t64\t64\t1\t0\t0\t0\n"
+        "art/ui/icon/kun/k1\t50\t40\t1\t0\t1\t0\n"
+        "art/ui/icon/kun/k1\t300\t300\t1\t0\t0\t0\n"
+        "art/ui/icon/kun/k2\t300\t300\t1\t0\t0\t0\n"
+        "art/ui/icon/jian\t300\t300\t1\t0\t0\t0\n");
+  }
+  const auto rendered = [](const char* sprite, const Placement& look, qreal density) {
+    Placement placement = look;
+    placement.sprite = sprite;
+    return !PictureStore::Read(LookAt(placement, density)).isNull();
+  };
+  const Placement list{{}, {64, 64}};
+  for (const qreal density : {1.0, 1.5}) {
+    PictureStore::Open(InFolder(pictures, {}), density, seed);
+    PictureStore::WaitUntilIdle();
+    for (const char* sprite : {"art/ui/icon/kun/k7", "art/ui/icon/hulu", "art/ui/icon/kun/k2"})
+      EXPECT_TRUE(rendered(sprite, list, density)) << sprite << " at " << density;
+    EXPECT_FALSE(rendered("art/ui/icon/kun/k7", {{}, {50, 40}, 1, 0, true}, density));
+    EXPECT_FALSE(rendered("art/ui/icon/kun/k7", {{}, {300, 300}}, density));
+    EXPECT_FALSE(rendered("art/ui/button/affairs", list, density));
+  }
+  // Those of the density before are gone, and what is rendered as a relative is not recorded as shown.
+  EXPECT_FALSE(rendered("art/ui/icon/hulu", list, 1));
+  QFile record(InFolder(pictures, "placements.txt"));
+  EXPECT_FALSE(record.open(QIODevice::ReadOnly) && record.readAll().contains("hulu"));
+}
+
 TEST_F(PictureStoreTest, AFileCutShortIsNotRead) {
   const Placement placement{Monster, {64, 64}};
   const Look look = LookAt(placement, 1);

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPainter>
 #include <QSaveFile>
@@ -35,6 +36,15 @@ constexpr qreal LargestArea = 5e6;
 
 // Past this many, the record holds sizes that change by the frame, which are not worth rendering ahead.
 constexpr std::size_t LongestRecord = 6000;
+
+// Faces, icons and the like come in families, the drawings under one folder such as art/ui/face/, and a
+// window shows whichever of them the game's state names. Once the record is rendered, every drawing of a
+// family is rendered at each look at which the game's own record shows several of the family: the sizes of
+// lists, portraits and rows of buttons, not that of one banner. Larger looks come one at a time and are
+// quick.
+constexpr int FamilyDepth = 3;
+constexpr std::size_t FamilyLookShownBy = 3;
+constexpr qreal LargestFamilyArea = 260 * 260;
 
 const QString RecordName = "placements.txt";
 const QString Suffix = ".pixels";
@@ -87,6 +97,47 @@ std::optional<Placement> FromLine(const QString& line) {
                       fields[6].toInt(&valid[5]) != 0};
   if (!std::ranges::all_of(valid, std::identity())) return std::nullopt;
   return placement;
+}
+
+QString FamilyOf(const QString& sprite) { return sprite.section('/', 0, FamilyDepth - 1); }
+
+// The placements that the seed lacks, the looks shown by the most drawings first, since they are those of
+// the lists that a new player opens first.
+std::vector<Placement> Relatives(const QDir& game, const std::set<Placement>& seed) {
+  struct Shown {
+    QString family;
+    Placement look;  // its sprite left empty
+    std::size_t drawings = 0;
+  };
+  std::map<std::pair<QString, Placement>, std::size_t> counts;
+  for (Placement placement : seed) {
+    if (placement.size.width() * placement.size.height() > LargestFamilyArea) continue;
+    QString family = FamilyOf(placement.sprite);
+    if (family == placement.sprite) continue;
+    placement.sprite.clear();
+    ++counts[{std::move(family), placement}];
+  }
+  std::vector<Shown> looks;
+  for (const auto& [key, drawings] : counts) {
+    if (drawings >= FamilyLookShownBy) looks.push_back({key.first, key.second, drawings});
+  }
+  std::ranges::stable_sort(looks, std::ranges::greater(), &Shown::drawings);
+  std::map<QString, QStringList> members;
+  std::vector<Placement> relatives;
+  for (const Shown& shown : looks) {
+    auto [entry, isNew] = members.try_emplace(shown.family);
+    if (isNew) {
+      QDirIterator files(game.filePath(shown.family), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+      while (files.hasNext()) entry->second.push_back(game.relativeFilePath(files.next()).chopped(4));
+      entry->second.sort();
+    }
+    for (const QString& sprite : entry->second) {
+      Placement placement = shown.look;
+      placement.sprite = sprite;
+      if (!seed.contains(placement)) relatives.push_back(std::move(placement));
+    }
+  }
+  return relatives;
 }
 
 QString FileOf(const QDir& game, const Look& look) {
@@ -172,6 +223,7 @@ class Worker {
         Sweep(density);
         lock.lock();
         backlog_.assign(record_.begin(), record_.end());
+        backlog_.insert(backlog_.end(), relatives_.begin(), relatives_.end());
       } else if (!rendered_.empty()) {
         Rendered job = std::move(rendered_.front());
         rendered_.pop_front();
@@ -203,11 +255,13 @@ class Worker {
   void ReadRecord() {
     for (const QString& path : {seed_, QDir(folder_).filePath(RecordName)}) {
       QFile file(path);
-      if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+      if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
       while (!file.atEnd()) {
         if (const auto placement = FromLine(QString::fromUtf8(file.readLine()).trimmed()))
           record_.insert(*placement);
       }
+      // Only the game's own record names families, so that their renders are as many at every density.
+      if (path == seed_) relatives_ = Relatives(game_, record_);
     }
   }
 
@@ -246,12 +300,15 @@ class Worker {
   }
 
   // Before anything is rendered for a density, the renders of another, and of drawings that have changed
-  // since, go: they will not be read again. So the folder never holds more than the record at one density.
+  // since, go: they will not be read again. So the folder never holds more than the record and the families
+  // at one density.
   void Sweep(qreal density) {
     std::unordered_set<QString> live;
-    for (const Placement& placement : record_) {
+    const auto keep = [&](const Placement& placement) {
       if (const auto name = NameOf(LookAt(placement, density))) live.insert(*name);
-    }
+    };
+    std::ranges::for_each(record_, keep);
+    std::ranges::for_each(relatives_, keep);
     const QDir folder(folder_);
     for (const QString& name : folder.entryList({"*" + Suffix + "*"}, QDir::Files)) {
       if (!live.contains(name)) QFile::remove(folder.filePath(name));
@@ -264,6 +321,7 @@ class Worker {
 
   // Only the worker's own.
   std::set<Placement> record_;
+  std::vector<Placement> relatives_;
   std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
   bool hasRendered_ = false;
 
