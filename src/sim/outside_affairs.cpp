@@ -185,15 +185,7 @@ void RemoveStrayMonster(int PId) {
 }
 
 void RemoveStrayMonsters() {
-  std::vector<bool> named(Npc::Count(), false);
-  for (int affair = FirstLiveAffair(); affair < Belief::Count(); ++affair) {
-    const int monster = Belief::MonsterId[affair];
-    if (Belief::State[affair] != AffairState::Deleted && monster >= 0 && monster < Npc::Count())
-      named[monster] = true;
-  }
-  for (int PId = 0; PId < Npc::Count(); ++PId) {
-    if (!named[PId]) RemoveStrayMonster(PId);
-  }
+  for (int PId = 0; PId < Npc::Count(); ++PId) RemoveStrayMonster(PId);
 }
 
 bool IsAffairWaiting(int beliefId) {
