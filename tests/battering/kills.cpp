@@ -101,10 +101,7 @@ Witness PlayAndKill(const Sitting::Plan& plan, const Slots& before, Dice& dice) 
   }
   close(ends[0]);
 
-  int status = 0;
-  waitpid(game, &status, 0);
-  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
-    throw std::runtime_error("the game ended by itself");
+  AwaitKilled(game);
   return witness;
 }
 

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -38,6 +39,13 @@ bool Succeeds(pid_t child) {
   if (waitpid(child, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "waitpid");
   if (WIFSIGNALED(status)) fmt::print(stderr, "FAILED: {}\n", strsignal(WTERMSIG(status)));
   return status == 0;
+}
+
+void AwaitKilled(pid_t child) {
+  int status = 0;
+  if (waitpid(child, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "waitpid");
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+    throw std::runtime_error("the game ended by itself");
 }
 
 int RunTasks(int count, int jobs, const std::function<void(int)>& task) {

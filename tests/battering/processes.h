@@ -14,6 +14,9 @@ pid_t StartChild(const std::function<void()>& work);
 // Waits for its end.
 bool Succeeds(pid_t child);
 
+// Waits for the end of a child that was sent SIGKILL, and throws if it ended by itself before that.
+void AwaitKilled(pid_t child);
+
 // Runs the tasks from 0 to `count`, each in a child, `jobs` at once. Returns how many failed.
 int RunTasks(int count, int jobs, const std::function<void(int task)>& task);
 

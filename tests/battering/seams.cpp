@@ -238,10 +238,7 @@ Kill PlayAndKill(const Sitting::Plan& plan, const Action& action, Dice& dice) {
   }
   close(reports[0]);
   close(goes[1]);
-  int status = 0;
-  waitpid(game, &status, 0);
-  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
-    throw std::runtime_error("the game ended by itself");
+  AwaitKilled(game);
   return kill;
 }
 

@@ -22,9 +22,12 @@ class GemPacks : public OffersTest {
     game->Tap(fmt::format("ui_pay/window/list/grid/#{}/btn_iap", pack));
   }
 
+  // Confirms in the store's sheet and waits for the mask to close.
+  void Pay() { Run("wait 1\ntap demo_store/btn_buy\nwait 1\nhidden ui_restore"); }
+
   void Buy(int pack) {
     Ask(pack);
-    Run("wait 1\ntap demo_store/btn_buy\nwait 1\nhidden ui_restore");
+    Pay();
     game->CloseTips();
   }
 };
@@ -64,7 +67,7 @@ TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
   Ask(1);
   {
     const DiskLimit full(0);
-    Run("wait 1\ntap demo_store/btn_buy\nwait 1\nhidden ui_restore");
+    Pay();
     EXPECT_EQ(Player::Gem, 0);
     EXPECT_FALSE(Store::HasKey("leftgem") || Store::HasKey("rechargeAmount"));
     EXPECT_FALSE(said.Has(Msg::PurchaseSucceeded));
@@ -86,7 +89,7 @@ TEST_F(GemPacks, APackLeftPendingIsDeliveredInTheNextScene) {
   Ask(1);
   {
     const DiskLimit full(0);
-    Run("wait 1\ntap demo_store/btn_buy\nwait 1\nhidden ui_restore");
+    Pay();
   }
   Restart();
   game->Wait(DemoStore::AnswerTime + 0.5f);
