@@ -10,16 +10,17 @@ Item {
     property Item target: parent
     property bool below: false
     property real shift: 0  // moves the words sideways, away from the screen's edge
+    readonly property real bob: 10  // how far the finger moves away from its rest and back
 
     objectName: "guide"
     x: parent.width / 2
-    y: below ? parent.height - 12 : 12
+    y: below ? parent.height - 18 : 18
     z: 100
     visible: false
 
     Pulse { id: pulse; period: 1 }
     Picture {
-        x: -27; y: guide.below ? 10 * pulse.wave : -64 - 10 * pulse.wave
+        x: -27; y: guide.below ? guide.bob * pulse.wave : -64 - guide.bob * pulse.wave
         width: 64; height: 64
         sprite: "art/ui/button/pointer"
         upsideDown: guide.below

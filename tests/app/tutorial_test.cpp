@@ -17,10 +17,9 @@ namespace {
 
 QRectF OnScreen(const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
 
-void ExpectToPointAt(const Node& pointer, const Node& control) {
+// The driver's "tapguide" checks that the finger reaches its control; this, that the hand is drawn whole.
+void ExpectUnclipped(const Node& pointer) {
   const QQuickItem* finger = pointer.Item();
-  EXPECT_EQ(Node(finger->property("target").value<QQuickItem*>()).Path(), control.Path());
-  EXPECT_TRUE(OnScreen(control.Item()).contains(finger->mapToScene({}))) << "the finger is beside its target";
   for (const QQuickItem* around = finger->parentItem(); around; around = around->parentItem()) {
     for (const QQuickItem* piece : finger->childItems()) {
       if (around->clip() && piece->width() > 0) {
@@ -35,19 +34,15 @@ using FirstMinutes = ScreenTest;
 TEST_F(FirstMinutes, ANewPlayerFollowsEveryPointerToAFoundedSect) {
   Launch();
   int followed = 0;
-  Node pointer;
   std::istringstream script(ReadScenario("tutorial"));
   for (std::string line; std::getline(script, line);) {
     SCOPED_TRACE(line);
-    const auto argument = [&] { return game->At(line.substr(line.find(' ') + 1)); };
-    if (pointer) {
-      ASSERT_TRUE(line.starts_with("tap "));
-      ExpectToPointAt(std::exchange(pointer, {}), argument());
-    } else if (line.starts_with("shown ") && line.find("/guide") != line.npos) {
+    if (line.starts_with("tapguide ")) {
       game->Draw();
-      pointer = argument();
+      const Node pointer = game->At(line.substr(line.find(' ') + 1));
       ASSERT_EQ(GuideTipIndex, followed++);
       ASSERT_EQ(pointer.Path(), GameConfig::Guide[GuideTipIndex].Path);
+      ExpectUnclipped(pointer);
     }
     Run(line);
   }

@@ -304,6 +304,33 @@ void Driver::DragIntoView(const Node& target) {
   }
 }
 
+void Driver::TapFinger(const Node& pointer) {
+  if (!pointer.IsShown()) throw DriverError("\"" + pointer.Path() + "\" is hidden");
+  const Node target(pointer.Item()->property("target").value<QQuickItem*>());
+  if (!target) throw DriverError("\"" + pointer.Path() + "\" points at nothing");
+  ScrollIntoView(pointer);
+  Settle();
+  const QPointF rest = pointer.Item()->mapToScene({});
+  const qreal bob = pointer.Item()->property("bob").toReal() * (pointer.Flag("below") ? 1 : -1);
+  // A finger on the very edge of a control is as likely to be read as pointing past it.
+  constexpr qreal Margin = 6;
+  const QQuickItem* control = target.Item();
+  const QRectF face =
+      control->mapRectToScene(control->boundingRect()).adjusted(Margin, Margin, -Margin, -Margin);
+  for (const QPointF finger : {rest, rest + QPointF(0, bob)}) {
+    if (!Reaches(target, finger.toPoint())) {
+      const Node hit = WhatIsAt(parts_->stage.Window(), finger.toPoint());
+      throw DriverError(fmt::format("the finger of \"{}\" rests on {}, not on \"{}\"", pointer.Path(),
+                                    hit ? "\"" + hit.Path() + "\"" : "nothing", target.Path()));
+    }
+    if (!face.contains(finger)) {
+      throw DriverError(
+          fmt::format("the finger of \"{}\" rests on the edge of \"{}\"", pointer.Path(), target.Path()));
+    }
+  }
+  Poke(rest.toPoint().x(), rest.toPoint().y());
+}
+
 void Driver::Pinch(const Node& target, float fromSpan, float toSpan) {
   constexpr int Steps = 16;
   static QPointingDevice* screen = QTest::createTouchDevice();

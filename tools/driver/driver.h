@@ -63,6 +63,10 @@ class Driver {
   void Wheel(const Node& target, int notches);
   void Type(std::string_view text);
 
+  // A tap where a tutorial pointer's finger rests, which must reach the control that the pointer means
+  // all along the finger's bob.
+  void TapFinger(const Node& pointer);
+
   // Whether a finger could reach the object, once it is scrolled into view.
   bool CanTap(const Node& target);
 

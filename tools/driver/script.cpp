@@ -84,6 +84,8 @@ constexpr Command Commands[] = {
        const int x = static_cast<int>(a.Number());
        d.Poke(x, static_cast<int>(a.Number()));
      }},
+    {"tapguide", "PATH", "a tap where the pointer's finger rests, which must reach what it points at",
+     [](Driver& d, Arguments& a) { d.TapFinger(d.At(a.Word())); }},
     {"press", "PATH", "the first half of a tap", [](Driver& d, Arguments& a) { d.Press(d.At(a.Word())); }},
     {"release", "", "the second half", [](Driver& d, Arguments&) { d.Release(); }},
     {"drag", "PATH DX DY", "a drag, in canvas pixels",
