@@ -363,14 +363,39 @@ void Driver::Wheel(const Node& target, int notches) {
   }
 }
 
-void Driver::Type(std::string_view text) {
-  QQuickItem* input = parts_->stage.Window().activeFocusItem();
+namespace {
+
+QQuickItem* FocusedInput(QQuickWindow& window) {
+  QQuickItem* input = window.activeFocusItem();
   if (!input || !input->isVisible() || !input->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
     throw DriverError("no input has the focus");
   }
+  return input;
+}
+
+}  // namespace
+
+void Driver::Type(std::string_view text) {
   QInputMethodEvent commit;
   commit.setCommitString(ToQt(text));
-  QCoreApplication::sendEvent(input, &commit);
+  QCoreApplication::sendEvent(FocusedInput(parts_->stage.Window()), &commit);
+  Frame(ShortFrame);
+}
+
+void Driver::Compose(std::string_view text) {
+  const QString shown = ToQt(text);
+  QInputMethodEvent composing(shown, {{QInputMethodEvent::Cursor, static_cast<int>(shown.size()), 1, {}}});
+  QCoreApplication::sendEvent(FocusedInput(parts_->stage.Window()), &composing);
+  Frame(ShortFrame);
+}
+
+void Driver::Key(std::string_view name) {
+  const QKeySequence sequence(ToQt(name));
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+    throw DriverError("\"" + std::string(name) + "\" is not a key");
+  }
+  FocusedInput(parts_->stage.Window());
+  QTest::keyClick(&parts_->stage.Window(), sequence[0].key(), sequence[0].keyboardModifiers());
   Frame(ShortFrame);
 }
 
