@@ -34,6 +34,6 @@ Item {
             CollectButton { id: collect; anchors.horizontalCenter: parent.horizontalCenter; y: -8 }
         }
         Guide { objectName: "guide1"; x: 150; y: 34; target: disciples; text: Msg.GuideOpenDisciples }
-        Guide { objectName: "guide2"; y: 12; target: collect; text: Msg.GuideCollectStones }
+        Guide { objectName: "guide2"; y: 60; target: collect; text: Msg.GuideCollectStones }
     }
 }

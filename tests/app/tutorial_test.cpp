@@ -29,6 +29,39 @@ void ExpectUnclipped(const Node& pointer) {
   }
 }
 
+// Where the letters of a text are, whatever box it was given.
+QRectF Letters(const QQuickItem* text) {
+  const qreal width = text->property("contentWidth").toReal();
+  const qreal height = text->property("contentHeight").toReal();
+  const bool centred = text->property("horizontalAlignment").toInt() & Qt::AlignHCenter;
+  const bool middle = text->property("verticalAlignment").toInt() & Qt::AlignVCenter;
+  return text->mapRectToScene(
+      {centred ? (text->width() - width) / 2 : 0, middle ? (text->height() - height) / 2 : 0, width, height});
+}
+
+// Lists what the pointer's words hide of the texts of its window: the window's veil, or the game view.
+void FindHidden(QRectF words, const QQuickItem* item, const QQuickItem* pointer, std::string& hidden) {
+  if (item == pointer || !item->isVisible() || item->opacity() == 0) return;
+  if (item->clip()) words &= item->mapRectToScene(item->boundingRect());
+  const QString text = item->property("text").toString();
+  if (item->inherits("QQuickText") && !text.isEmpty() && Letters(item).intersects(words)) {
+    hidden += text.toStdString() + ' ';
+  }
+  for (const QQuickItem* child : item->childItems()) FindHidden(words, child, pointer, hidden);
+}
+
+void ExpectToHideNoText(const Node& pointer) {
+  const QQuickItem* window = pointer.Item();
+  while (window->parentItem()->objectName() != "UI" && !window->property("blurs").isValid())
+    window = window->parentItem();
+  for (const QQuickItem* piece : pointer.Item()->childItems()) {
+    if (!piece->inherits("QQuickRectangle")) continue;
+    std::string hidden;
+    FindHidden(piece->mapRectToScene(piece->boundingRect()), window, pointer.Item(), hidden);
+    EXPECT_EQ(hidden, "") << "the words of the pointer hide text";
+  }
+}
+
 using FirstMinutes = ScreenTest;
 
 TEST_F(FirstMinutes, ANewPlayerFollowsEveryPointerToAFoundedSect) {
@@ -43,6 +76,8 @@ TEST_F(FirstMinutes, ANewPlayerFollowsEveryPointerToAFoundedSect) {
       ASSERT_EQ(GuideTipIndex, followed++);
       ASSERT_EQ(pointer.Path(), GameConfig::Guide[GuideTipIndex].Path);
       ExpectUnclipped(pointer);
+      game->Wait(0.125f);
+      ExpectToHideNoText(pointer);
     }
     Run(line);
   }
