@@ -10,6 +10,7 @@ Tappable {
     property real lettering: 1
 
     width: 230; height: 250
+    z: 1  // above the people flying past, so that none of them hides the site's name
 
     Pulse { id: pulse; running: board.select || beacon.visible; period: 1.5 }
 

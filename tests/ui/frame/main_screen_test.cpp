@@ -164,6 +164,26 @@ TEST_F(SectView, TheLogShowsTheLastHundredLinesAtOnce) {
               AllOf(testing::StartsWith("【第1年】 51\n"), testing::EndsWith("\n【第1年】 150")));
 }
 
+TEST_F(SectView, TheLogShowsEachLineWholeOrNotAtAll) {
+  Found();
+  // Lines of one and of two rows, so that the panel's top falls through a line.
+  for (int line = 1; line <= 12; ++line)
+    GameLogic::Record(RecordType::Forge, std::string(line % 3 == 0 ? 40 : 8, 'x') + std::to_string(line));
+  game->Draw();
+  const QQuickItem* viewport = game->At("mainUI/record/Scroll View/Viewport").Item();
+  const QRectF inside = viewport->mapRectToScene(viewport->boundingRect());
+  const QVariant content =
+      game->At("mainUI/record/Scroll View/Viewport/Content").Item()->property("contentItem");
+  int shown = 0;
+  for (const QQuickItem* line : content.value<QQuickItem*>()->childItems()) {
+    const QRectF place = line->mapRectToScene(line->boundingRect());
+    if (!line->isVisible() || line->opacity() == 0 || !place.intersects(inside)) continue;
+    ++shown;
+    EXPECT_TRUE(inside.contains(place)) << line->property("text").toString().toStdString();
+  }
+  EXPECT_GE(shown, 3);
+}
+
 TEST_F(SectView, CollectingWaitsForItsCooldownBarUntilItIsAutomatic) {
   Found();
   const Node button = game->At(Bar + "btn_getmoney");
