@@ -62,9 +62,13 @@ void ExpectToHideNoText(const Node& pointer) {
   }
 }
 
-using FirstMinutes = ScreenTest;
+// On the screen that the layouts were drawn for, and on a taller one, which moves the windows apart.
+class FirstMinutes : public ScreenTest, public testing::WithParamInterface<int> {};
 
-TEST_F(FirstMinutes, ANewPlayerFollowsEveryPointerToAFoundedSect) {
+INSTANTIATE_TEST_SUITE_P(Screens, FirstMinutes, testing::Values(1280, 1600));
+
+TEST_P(FirstMinutes, ANewPlayerFollowsEveryPointerToAFoundedSect) {
+  height = GetParam();
   Launch();
   int followed = 0;
   std::istringstream script(ReadScenario("tutorial"));
