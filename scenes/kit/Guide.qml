@@ -5,7 +5,8 @@ import Quinmora
 // it means is its `target`.
 //
 // The words stand beyond the hand, moved by `shift`, unless they would hide a text of the window that the
-// pointer lies in: then beside the hand, or else further out, wherever they first hide nothing.
+// pointer lies in: then beside the hand, or else further out, wherever they first hide nothing. They look
+// again every second, since a window's texts change while it is open.
 Item {
     id: guide
 
@@ -45,8 +46,9 @@ Item {
     visible: false
     onVisibleChanged: { box.placed = false; if (visible) placing.restart() }
 
-    // Once the window has been laid out.
+    // Once the window has been laid out, and again while it changes beneath them.
     Timer { id: placing; interval: 50; onTriggered: guide.placeWords() }
+    Timer { interval: 1000; repeat: true; running: box.placed; onTriggered: guide.placeWords() }
     Pulse { id: pulse; period: 1 }
     Picture {
         x: -27; y: guide.below ? guide.bob * pulse.wave : -64 - guide.bob * pulse.wave

@@ -7,9 +7,12 @@
 #include "screen/screen_test.h"
 #include "sim/founding.h"
 #include "sim/npc_queries.h"
+#include "sim/record.h"
 #include "state/game_data.h"
 #include "support/invariants.h"
 #include "support/scenario.h"
+#include "support/world.h"
+#include "ui/common/guide_tip.h"
 
 using GameData::Player::GuideTipIndex;
 
@@ -93,6 +96,20 @@ TEST_P(FirstMinutes, ANewPlayerFollowsEveryPointerToAFoundedSect) {
   EXPECT_EQ(GameData::GetStudentNum(), GameDefine::SelectStudentCount_FirstTime);
   EXPECT_EQ(FindBrokenInvariant(), "");
   for (const auto& step : GameConfig::Guide) EXPECT_FALSE(game->At(step.Path).IsShown()) << step.Path;
+}
+
+using Pointers = ScreenTest;
+
+TEST_F(Pointers, TheWordsMoveOffLinesThatComeBeneathThem) {
+  FoundWorld();
+  GuideTipIndex = static_cast<int>(GuideStep::OpenDisciples);
+  Enter();
+  const Node pointer = game->At(GameConfig::Guide[GuideTipIndex].Path);
+  game->Wait(0.125f);
+  ExpectToHideNoText(pointer);
+  for (int line = 0; line < 8; ++line) GameLogic::Record(RecordType::Forge, std::string(30, 'x'));
+  game->Wait(1.125f);
+  ExpectToHideNoText(pointer);
 }
 
 }  // namespace
