@@ -29,7 +29,7 @@ Modal {
     component Lesson: Guide {
         required property Item paper
 
-        x: paper.x + target.x + target.width / 2; y: paper.y + paper.height - 12
+        x: paper.x + target.x + target.width / 2; y: paper.y + paper.height - 18
         below: true
         opacity: target.visible ? 1 : 0
     }
@@ -132,7 +132,7 @@ Modal {
             Lesson { objectName: "guide5"; paper: own; target: pill; shift: -40; text: Msg.GuideGivePill }
             Guide {
                 objectName: "guide6"
-                x: frame.x + frame.width - 54; y: frame.y + 4
+                x: frame.x + frame.width - 54; y: frame.y + 36
                 shift: -80
                 target: frame.closeButton
                 text: Notice.GuideCloseDisciple

@@ -144,7 +144,7 @@ Modal {
                 Button { objectName: "btn_recallall"; width: 220; kind: Button.Main; text: Msg.RecallAll }
             }
             Guide {
-                x: recruit.x + recruit.width / 2; y: recruit.y + recruit.height - 12
+                x: recruit.x + recruit.width / 2; y: recruit.y + recruit.height - 18
                 below: true
                 opacity: back.recruiting ? 1 : 0
                 target: recruit

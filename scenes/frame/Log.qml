@@ -39,13 +39,8 @@ Rectangle {
                     size: Theme.smallText
                     lineHeight: 1
                     color: index === 0 ? Theme.ink : Theme.faded
-                }
-            }
-            Rectangle {
-                width: parent.width; height: 14
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "#F9F5E7" }
-                    GradientStop { position: 1; color: "#00F9F5E7" }
+                    // A line is shown whole or not at all, never cut through by the top of the panel.
+                    opacity: y >= log.contentY - 0.5 ? 1 : 0
                 }
             }
         }

@@ -63,7 +63,15 @@ Modal {
                 Half { objectName: "btn_quit"; kind: Button.Quiet; text: Msg.QuitGame }
                 Half { objectName: "btn_save"; kind: Button.Main; text: Msg.SaveGame }
             }
-            Paragraph { width: parent.width; centred: true; text: Msg.SinglePlayerNotice; size: Theme.smallText; color: Theme.faded }
+            // Clear of the frame's corner ornaments, which stand beside the last line.
+            Paragraph {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 56
+                centred: true
+                text: Msg.SinglePlayerNotice
+                size: Theme.smallText
+                color: Theme.faded
+            }
         }
     }
 }

@@ -54,8 +54,9 @@ Modal {
             }
         }
         Paragraph {
+            // Clear of the frame's corner ornaments, which stand beside the last line.
             anchors { bottom: parent.bottom; bottomMargin: 4 }
-            x: 16; width: parent.width - 32
+            x: 28; width: parent.width - 56
             centred: true
             text: Msg.CarryOverGemsNote
             size: Theme.smallText

@@ -6,6 +6,7 @@ Rectangle {
     id: input
 
     property alias text: field.text
+    property alias cursorPosition: field.cursorPosition
     property alias placeholder: hint.text
 
     objectName: "InputField"

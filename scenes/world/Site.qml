@@ -10,24 +10,32 @@ Tappable {
     property real lettering: 1
 
     width: 230; height: 250
+    z: 1  // the name and the counts stand above the people flying past; the landmark lies beneath them
 
     Pulse { id: pulse; running: board.select || beacon.visible; period: 1.5 }
 
-    // A seat that can be chosen stands in a pool of light.
-    Rectangle {
-        anchors.centerIn: parent
-        width: 250; height: width
-        radius: width / 2
-        scale: 0.94 + 0.08 * pulse.wave
-        color: "#66FFF3C4"
-        border { width: 4; color: Theme.gold }
-        visible: board.select
-    }
-    Picture {
-        id: landmark
-        anchors.centerIn: parent
-        width: 260; height: 220
-        detail: 1.5
+    Item {
+        parent: site.parent
+        x: site.x; y: site.y; z: -1
+        width: site.width; height: site.height
+        visible: site.visible
+
+        // A seat that can be chosen stands in a pool of light.
+        Rectangle {
+            anchors.centerIn: parent
+            width: 250; height: width
+            radius: width / 2
+            scale: 0.94 + 0.08 * pulse.wave
+            color: "#66FFF3C4"
+            border { width: 4; color: Theme.gold }
+            visible: board.select
+        }
+        Picture {
+            id: landmark
+            anchors.centerIn: parent
+            width: 260; height: 220
+            detail: 1.5
+        }
     }
     Rectangle {
         id: board

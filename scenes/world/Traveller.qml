@@ -12,7 +12,6 @@ Item {
 
     signal move
 
-    z: 1
     transform: Translate { x: -traveller.stepX * traveller.lag; y: -traveller.stepY * traveller.lag }
     onMove: flight.restart()
     onVisibleChanged: flight.complete()

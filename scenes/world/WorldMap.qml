@@ -21,10 +21,12 @@ PanArea {
         y: Math.round(world.height / 2 + world.camera.centreY * 100 * scale)
         scale: world.camera.zoom
 
-        Rectangle { anchors { fill: painting; margins: -1000 } color: Theme.paper }
+        // Beneath the landmarks, the people flying and the sites' names, in that order.
+        Rectangle { anchors { fill: painting; margins: -1000 } z: -3; color: Theme.paper }
         Picture {
             id: painting
             anchors.centerIn: parent
+            z: -2
             width: 4400; height: 4200
             detail: 0.5
             sprite: "art/scene/map/world"

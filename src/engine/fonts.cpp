@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <vector>
@@ -27,6 +28,26 @@ bool IsDrawn(char32_t code) {
   static const std::vector<QRawFont> fonts = InstalledFonts();
   return fonts.empty() ||
          std::ranges::any_of(fonts, [code](const QRawFont& font) { return font.supportsCharacter(code); });
+}
+
+std::vector<std::string_view> Characters(std::string_view text) {
+  const QString wide = ToQt(text);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, wide);
+  std::vector<std::string_view> characters;
+  // The finder counts in UTF-16 units; the views count in bytes.
+  std::size_t byte = 0;
+  qsizetype unit = 0;
+  for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+    const std::size_t start = byte;
+    for (; unit < next; ++unit) {
+      if (wide[unit].isLowSurrogate()) continue;
+      const char32_t code = wide[unit].isHighSurrogate() ? 0x10000 : wide[unit].unicode();
+      byte += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    }
+    if (start >= text.size()) break;  // only if the text was not UTF-8
+    characters.push_back(text.substr(start, byte - start));
+  }
+  return characters;
 }
 
 }  // namespace Fonts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 // The game's two fonts. They are too large to ship: they are the system's, known by family.
 namespace Fonts {
@@ -12,5 +13,9 @@ inline constexpr std::string_view Traditional = "AR PL UKai TW";
 // either has is drawn in both; what neither has would be an empty box on a machine without other fonts.
 // True for everything when neither font is installed, since nothing can then be told.
 bool IsDrawn(char32_t code);
+
+// The text cut into what a person sees as one character: a letter with its marks, an emoji with its
+// modifiers, or a sequence joined into one picture. Views into `text`, which is UTF-8.
+std::vector<std::string_view> Characters(std::string_view text);
 
 }  // namespace Fonts

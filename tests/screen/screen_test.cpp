@@ -4,7 +4,7 @@
 
 void ScreenTest::Launch() {
   game.reset();
-  game.emplace(Driver::Options{.DataFolder = folder.Path()});
+  game.emplace(Driver::Options{.DataFolder = folder.Path(), .Height = height});
 }
 
 void ScreenTest::Enter(int language) {

@@ -24,6 +24,7 @@ class ScreenTest : public ::testing::Test {
   void Run(std::string_view script) { game->Run(script); }
 
   TempDir folder;
+  int height = 1280;  // of the screen, at a width of 720
   std::optional<Driver> game;
   TipLog said;
 };

@@ -74,19 +74,27 @@ QPointF WayToMiddle(const Node& target, const Node& view) {
 }
 
 std::optional<QPoint> AimAt(const Node& target) {
-  QQuickItem* item = target.Item();
-  QQuickItem* screen = item->window()->contentItem();
+  const QQuickItem* item = target.Item();
   constexpr qreal Shares[] = {0.5, 0.3, 0.7, 0.1, 0.9};
   for (const qreal down : Shares) {
     for (const qreal across : Shares) {
-      const QPoint point = PointOf(item, across, down);
-      QQuickItem* hit = screen->contains(point) ? TopmostAt(screen, point) : nullptr;
-      if (!hit) continue;
-      const bool isPartOfButton = !TakesPresses(item) && hit->isAncestorOf(item) && Node(hit).Has("tappable");
-      if (NamedOwner(hit) == target || isPartOfButton) return point;
+      if (const QPoint point = PointOf(item, across, down); Reaches(target, point)) return point;
     }
   }
   return std::nullopt;
+}
+
+bool Reaches(const Node& target, QPoint point) {
+  QQuickItem* item = target.Item();
+  QQuickItem* screen = item->window()->contentItem();
+  QQuickItem* hit = screen->contains(point) ? TopmostAt(screen, point) : nullptr;
+  if (!hit) return false;
+  const bool isPartOfButton = !TakesPresses(item) && hit->isAncestorOf(item) && Node(hit).Has("tappable");
+  return NamedOwner(hit) == target || isPartOfButton;
+}
+
+Node WhatIsAt(const QQuickWindow& window, QPoint point) {
+  return NamedOwner(TopmostAt(window.contentItem(), point));
 }
 
 Node WhatCovers(const Node& target) {

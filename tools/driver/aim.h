@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QQuickWindow>
 
 #include <optional>
 
@@ -26,6 +27,12 @@ QPointF WayToMiddle(const Node& target, const Node& view);
 
 // A point of the window at which a press reaches the object, or the button that it is part of.
 std::optional<QPoint> AimAt(const Node& target);
+
+// Whether a press at the point of the window reaches the object, or the button that it is part of.
+bool Reaches(const Node& target, QPoint point);
+
+// What a press at the point of the window would reach.
+Node WhatIsAt(const QQuickWindow& window, QPoint point);
 
 // What a press on the middle of the object would reach.
 Node WhatCovers(const Node& target);

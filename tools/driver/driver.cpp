@@ -304,6 +304,33 @@ void Driver::DragIntoView(const Node& target) {
   }
 }
 
+void Driver::TapFinger(const Node& pointer) {
+  if (!pointer.IsShown()) throw DriverError("\"" + pointer.Path() + "\" is hidden");
+  const Node target(pointer.Item()->property("target").value<QQuickItem*>());
+  if (!target) throw DriverError("\"" + pointer.Path() + "\" points at nothing");
+  ScrollIntoView(pointer);
+  Settle();
+  const QPointF rest = pointer.Item()->mapToScene({});
+  const qreal bob = pointer.Item()->property("bob").toReal() * (pointer.Flag("below") ? 1 : -1);
+  // A finger on the very edge of a control is as likely to be read as pointing past it.
+  constexpr qreal Margin = 6;
+  const QQuickItem* control = target.Item();
+  const QRectF face =
+      control->mapRectToScene(control->boundingRect()).adjusted(Margin, Margin, -Margin, -Margin);
+  for (const QPointF finger : {rest, rest + QPointF(0, bob)}) {
+    if (!Reaches(target, finger.toPoint())) {
+      const Node hit = WhatIsAt(parts_->stage.Window(), finger.toPoint());
+      throw DriverError(fmt::format("the finger of \"{}\" rests on {}, not on \"{}\"", pointer.Path(),
+                                    hit ? "\"" + hit.Path() + "\"" : "nothing", target.Path()));
+    }
+    if (!face.contains(finger)) {
+      throw DriverError(
+          fmt::format("the finger of \"{}\" rests on the edge of \"{}\"", pointer.Path(), target.Path()));
+    }
+  }
+  Poke(rest.toPoint().x(), rest.toPoint().y());
+}
+
 void Driver::Pinch(const Node& target, float fromSpan, float toSpan) {
   constexpr int Steps = 16;
   static QPointingDevice* screen = QTest::createTouchDevice();
@@ -336,14 +363,39 @@ void Driver::Wheel(const Node& target, int notches) {
   }
 }
 
-void Driver::Type(std::string_view text) {
-  QQuickItem* input = parts_->stage.Window().activeFocusItem();
+namespace {
+
+QQuickItem* FocusedInput(QQuickWindow& window) {
+  QQuickItem* input = window.activeFocusItem();
   if (!input || !input->isVisible() || !input->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
     throw DriverError("no input has the focus");
   }
+  return input;
+}
+
+}  // namespace
+
+void Driver::Type(std::string_view text) {
   QInputMethodEvent commit;
   commit.setCommitString(ToQt(text));
-  QCoreApplication::sendEvent(input, &commit);
+  QCoreApplication::sendEvent(FocusedInput(parts_->stage.Window()), &commit);
+  Frame(ShortFrame);
+}
+
+void Driver::Compose(std::string_view text) {
+  const QString shown = ToQt(text);
+  QInputMethodEvent composing(shown, {{QInputMethodEvent::Cursor, static_cast<int>(shown.size()), 1, {}}});
+  QCoreApplication::sendEvent(FocusedInput(parts_->stage.Window()), &composing);
+  Frame(ShortFrame);
+}
+
+void Driver::Key(std::string_view name) {
+  const QKeySequence sequence(ToQt(name));
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+    throw DriverError("\"" + std::string(name) + "\" is not a key");
+  }
+  FocusedInput(parts_->stage.Window());
+  QTest::keyClick(&parts_->stage.Window(), sequence[0].key(), sequence[0].keyboardModifiers());
   Frame(ShortFrame);
 }
 

@@ -62,6 +62,12 @@ class Driver {
   void Pinch(const Node& target, float fromSpan, float toSpan);
   void Wheel(const Node& target, int notches);
   void Type(std::string_view text);
+  void Compose(std::string_view text);  // what an input method shows before it commits: nothing is typed yet
+  void Key(std::string_view name);      // a key of a keyboard, such as "Left" or "Backspace"
+
+  // A tap where a tutorial pointer's finger rests, which must reach the control that the pointer means
+  // all along the finger's bob.
+  void TapFinger(const Node& pointer);
 
   // Whether a finger could reach the object, once it is scrolled into view.
   bool CanTap(const Node& target);

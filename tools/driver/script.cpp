@@ -84,6 +84,8 @@ constexpr Command Commands[] = {
        const int x = static_cast<int>(a.Number());
        d.Poke(x, static_cast<int>(a.Number()));
      }},
+    {"tapguide", "PATH", "a tap where the pointer's finger rests, which must reach what it points at",
+     [](Driver& d, Arguments& a) { d.TapFinger(d.At(a.Word())); }},
     {"press", "PATH", "the first half of a tap", [](Driver& d, Arguments& a) { d.Press(d.At(a.Word())); }},
     {"release", "", "the second half", [](Driver& d, Arguments&) { d.Release(); }},
     {"drag", "PATH DX DY", "a drag, in canvas pixels",
@@ -99,6 +101,10 @@ constexpr Command Commands[] = {
      }},
     {"type", "TEXT", "commits text as an input method would",
      [](Driver& d, Arguments& a) { d.Type(a.Text()); }},
+    {"preedit", "TEXT", "shows text as an input method does before it commits it",
+     [](Driver& d, Arguments& a) { d.Compose(a.Text()); }},
+    {"key", "NAME", "a key such as Left, Home or Backspace",
+     [](Driver& d, Arguments& a) { d.Key(a.Word()); }},
     {"pause", "", "the pause notification", [](Driver& d, Arguments&) { d.Pause(); }},
     {"draw", "", "paints the screen", [](Driver& d, Arguments&) { d.Draw(); }},
     {"expect", "PATH TEXT", "the label is shown and reads TEXT",

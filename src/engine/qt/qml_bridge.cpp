@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/qt/pan_area.h"
@@ -55,6 +56,53 @@ void QmlBridge::buttonClicked(QQuickItem* button, qreal x, qreal y) const {
 
 QUrl QmlBridge::shader(const QString& name) const {
   return QUrl::fromLocalFile(Resources::File("shader/" + name.toStdString() + ".frag.qsb"));
+}
+
+namespace {
+
+// Where a text's letters are, not the box that it was given.
+QRectF Letters(const QQuickItem* text) {
+  const QSizeF size(text->property("contentWidth").toReal(), text->property("contentHeight").toReal());
+  const int across = text->property("horizontalAlignment").toInt();
+  const int down = text->property("verticalAlignment").toInt();
+  const qreal x = across & Qt::AlignHCenter ? (text->width() - size.width()) / 2
+                  : across & Qt::AlignRight ? text->width() - size.width()
+                                            : 0;
+  const qreal y = down & Qt::AlignVCenter  ? (text->height() - size.height()) / 2
+                  : down & Qt::AlignBottom ? text->height() - size.height()
+                                           : 0;
+  return text->mapRectToScene({QPointF(x, y), size});
+}
+
+bool CoversText(const QRectF& area, const QQuickItem* item, const QQuickItem* own, QRectF seen) {
+  if (item == own || !item->isVisible() || item->opacity() == 0) return false;
+  if (item->clip()) seen &= item->mapRectToScene(item->boundingRect());
+  if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
+      (Letters(item) & seen).intersects(area)) {
+    return true;
+  }
+  const QList<QQuickItem*> children = item->childItems();
+  return std::ranges::any_of(children,
+                             [&](const QQuickItem* child) { return CoversText(area, child, own, seen); });
+}
+
+// From the inside out, since a row or a column takes its size from what it holds.
+void LayOut(QQuickItem* item) {
+  if (!item->isVisible()) return;
+  const QList<QQuickItem*> children = item->childItems();
+  for (QQuickItem* child : children) LayOut(child);
+  item->ensurePolished();
+}
+
+}  // namespace
+
+// The window may not have been drawn since it opened, and its rows and columns are placed only then.
+bool QmlBridge::isClear(QQuickItem* piece, QQuickItem* window, QQuickItem* own) const {
+  if (!piece || !window) return false;
+  for (int pass = 0; pass < 2; ++pass) LayOut(window);
+  const QRectF area = piece->mapRectToScene(piece->boundingRect());
+  const QRectF bounds = window->mapRectToScene(window->boundingRect());
+  return bounds.contains(area) && !CoversText(area, window, own, bounds);
 }
 
 void QmlBridge::KeepBeat(double now) {

@@ -20,6 +20,8 @@ class QmlBridge : public QObject {
 
   Q_INVOKABLE void buttonClicked(QQuickItem* button, qreal x, qreal y) const;
   Q_INVOKABLE QUrl shader(const QString& name) const;
+  // Whether `piece` lies within `window` and over none of its texts but those of `own`.
+  Q_INVOKABLE bool isClear(QQuickItem* piece, QQuickItem* window, QQuickItem* own) const;
 
   void KeepBeat(double now);
   void SetCanvas(QQuickItem* canvas) { canvas_ = canvas; }

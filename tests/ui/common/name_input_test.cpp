@@ -16,6 +16,9 @@ TEST(CleanName, KeepsAtMostTenVisibleCharactersWithoutBlanksAtTheEnds) {
       {"   一二三四五六七八九\n十", "一二三四五六七八九十"},
       {"一二三四五六七八九 十", "一二三四五六七八九"},
       {"𠀀𠀁𠀂𠀃𠀄𠀅𠀆𠀇𠀈𠀉𠀊", "𠀀𠀁𠀂𠀃𠀄𠀅𠀆𠀇𠀈𠀉"},
+      {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
+       "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"},  // ten letters with their
+                                                                                   // marks
   };
   for (const auto& [typed, name] : cases) EXPECT_EQ(CleanName(typed), name);
 }

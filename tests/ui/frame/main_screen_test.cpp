@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <QQuickItem>
 
 #include "core/clock.h"
 #include "core/store.h"
@@ -163,6 +164,26 @@ TEST_F(SectView, TheLogShowsTheLastHundredLinesAtOnce) {
               AllOf(testing::StartsWith("【第1年】 51\n"), testing::EndsWith("\n【第1年】 150")));
 }
 
+TEST_F(SectView, TheLogShowsEachLineWholeOrNotAtAll) {
+  Found();
+  // Lines of one and of two rows, so that the panel's top falls through a line.
+  for (int line = 1; line <= 12; ++line)
+    GameLogic::Record(RecordType::Forge, std::string(line % 3 == 0 ? 40 : 8, 'x') + std::to_string(line));
+  game->Draw();
+  const QQuickItem* viewport = game->At("mainUI/record/Scroll View/Viewport").Item();
+  const QRectF inside = viewport->mapRectToScene(viewport->boundingRect());
+  const QVariant content =
+      game->At("mainUI/record/Scroll View/Viewport/Content").Item()->property("contentItem");
+  int shown = 0;
+  for (const QQuickItem* line : content.value<QQuickItem*>()->childItems()) {
+    const QRectF place = line->mapRectToScene(line->boundingRect());
+    if (!line->isVisible() || line->opacity() == 0 || !place.intersects(inside)) continue;
+    ++shown;
+    EXPECT_TRUE(inside.contains(place)) << line->property("text").toString().toStdString();
+  }
+  EXPECT_GE(shown, 3);
+}
+
 TEST_F(SectView, CollectingWaitsForItsCooldownBarUntilItIsAutomatic) {
   Found();
   const Node button = game->At(Bar + "btn_getmoney");
@@ -210,6 +231,55 @@ TEST_F(SectView, ANameHoldsOnlyWhatTheGamesFontsDraw) {
     expect information/img_back/img_name/name 青云☃é가门
   )");
   EXPECT_TRUE(said.Has(Notice::CharacterNotDrawn));
+}
+
+// Each case starts in an empty naming window and drives it as a person with an input method does.
+TEST_F(SectView, ANameIsCorrectedAsAPersonSeesItWithTheCaretWhereTheyTyped) {
+  Found();
+  const std::string NotDrawn = Text(Notice::CharacterNotDrawn);
+  const std::string Full = Text(Notice::NameFull);
+  const std::string Ten = "一二三四五六七八九十";
+  std::string marked;  // ten letters of two code points each
+  for (int letter = 0; letter < 10; ++letter) marked += "e\u0301";
+  const struct {
+    std::string script;
+    std::string name;
+    std::string told;
+  } cases[] = {
+      {"type 云🏃‍♀️宗", "云宗", NotDrawn},  // a joined sequence goes whole, not its sign alone
+      {"type ☝🏽", "", NotDrawn},                  // a hand and its skin
+      {"type #️⃣1", "1", NotDrawn},                // a keycap
+      {"type " + marked, marked, ""},
+      {"type " + Ten + "\npreedit bai\ntype 百", Ten, Full},
+      {"type " + Ten + "\nkey Home\ntype 零\nkey Delete\ntype 零", "零二三四五六七八九十", Full},
+      {"type ABCD\nkey Left\nkey Left\ntype X😀\ntype Y", "ABXYCD", NotDrawn},
+      {"type 云ABC宗\nkey Left\ntype 一二三四五六七八", "云ABC一二三四五宗", Text(Notice::NameCut, 3)},
+      {"preedit qing\ntype 青\npreedit yun\ntype 云", "青云", ""},
+      {"type ABC\nkey Ctrl+A\ntype 青", "青", ""},
+  };
+  for (const auto& [script, name, told] : cases) {
+    SCOPED_TRACE(script);
+    said.Clear();
+    Run("tap information/img_back/img_name\n" + script);
+    EXPECT_EQ(game->At("changename/InputField").Text(), name);
+    EXPECT_EQ(said.lines, told.empty() ? std::vector<std::string>{} : std::vector{told});
+    Run("tap changename/btn_close");
+  }
+}
+
+TEST_F(SectView, TheLinesOfARefusedNameLeaveTheNamingWindowsTitleInSight) {
+  Found();
+  Run("tap information/img_back/img_name\ntype 😀\ntype 一二三四五六七八九十百\ntype 千");
+  game->Draw();
+  const QQuickItem* title = game->At("changename/btn_close").Item();
+  const qreal top = title->mapToScene({}).y();
+  int lines = 0;
+  for (const Node& line : game->At("messages/plain").Children()) {
+    if (!line.IsShown()) continue;
+    ++lines;
+    EXPECT_LE(line.Item()->mapRectToScene(line.Item()->boundingRect()).bottom(), top) << line.Text();
+  }
+  EXPECT_EQ(lines, 3);
 }
 
 TEST_F(SectView, AQuickTapDimsAHallAndLeavesNoSparksBehind) {
