@@ -26,6 +26,8 @@ inline constexpr std::string_view AutoSaveOn = "AutoSaveOn";
 // What was earned or spent, once on the device or for every game on it.
 inline constexpr std::string_view CarryOverGems = "leftgem";
 inline constexpr std::string_view RechargeAmount = "rechargeAmount";
+// The ids of the last purchases granted, newest last, so that one delivered again is not paid twice.
+inline constexpr std::string_view GrantedPurchases = "grantedPurchases";
 inline constexpr std::array<std::string_view, 2> RechargeMarks{"Mark_RechargeReward01",
                                                                "Mark_RechargeReward02"};
 inline constexpr std::string_view Reviewed = "review";
@@ -45,22 +47,12 @@ inline constexpr std::string_view AdDiscipleDraws = "AD_Chou2";
 inline constexpr std::string_view FirstTradeSuffix = "firstbusiness";
 
 // Every key above that has a fixed name.
-inline constexpr std::array Named{HasPlayed,
-                                  ChosenSlot,
-                                  Ascended,
-                                  LeaveGameTime,
-                                  SoundOn,
-                                  MusicOn,
-                                  AutoSaveOn,
-                                  LanguageBase::LanguageKey,
-                                  CarryOverGems,
-                                  RechargeAmount,
-                                  RechargeMarks[0],
-                                  RechargeMarks[1],
-                                  Reviewed,
-                                  ReviewPaid,
-                                  SpiritPoolExplained,
-                                  DeviceId};
+inline constexpr std::array Named{
+    HasPlayed,        ChosenSlot,     Ascended,         LeaveGameTime,
+    SoundOn,          MusicOn,        AutoSaveOn,       LanguageBase::LanguageKey,
+    CarryOverGems,    RechargeAmount, GrantedPurchases, RechargeMarks[0],
+    RechargeMarks[1], Reviewed,       ReviewPaid,       SpiritPoolExplained,
+    DeviceId};
 
 inline std::string SlotFlag(std::string_view slot) { return std::string(SlotFlagPrefix).append(slot); }
 

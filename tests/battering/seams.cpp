@@ -136,12 +136,12 @@ void AwaitGo() {
 // answer is, the trials here never make it one of waiting, since that follows only a failed save.
 class StoreWatch : public PurchaseListener {
  public:
-  using Answer = decltype(std::declval<PurchaseListener&>().ProcessPurchase(std::string_view()));
+  using Answer = decltype(std::declval<PurchaseListener&>().ProcessPurchase(Purchase()));
 
   void OnInitializeFailed(std::string_view reason) override { Game().OnInitializeFailed(reason); }
-  Answer ProcessPurchase(std::string_view productId) override {
+  Answer ProcessPurchase(const Purchase& purchase) override {
     const Told told;
-    return Game().ProcessPurchase(productId);
+    return Game().ProcessPurchase(purchase);
   }
   void OnPurchaseFailed(std::string_view productId, std::string_view reason) override {
     Game().OnPurchaseFailed(productId, reason);
