@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -418,15 +419,17 @@ void DeleteKey(std::string_view key) {
 
 bool HasUncommitted() { return !uncommitted.empty(); }
 
-void DropUncommitted() {
-  for (auto& [key, onDisk] : uncommitted) {
+void DropUncommitted(std::span<const std::string_view> keep) {
+  std::erase_if(uncommitted, [&](auto& change) {
+    auto& [key, onDisk] = change;
+    if (std::ranges::find(keep, key) != keep.end()) return false;
     if (onDisk) {
       entries.insert_or_assign(key, std::move(*onDisk));
     } else {
       entries.erase(key);
     }
-  }
-  uncommitted.clear();
+    return true;
+  });
 }
 
 }  // namespace Store

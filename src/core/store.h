@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -78,7 +79,8 @@ inline void SetYes(std::string_view key, bool yes) { SetString(key, yes ? "yes" 
 // Whether anything was changed since the last commit that went through.
 bool HasUncommitted();
 
-// Forgets every change since the last commit that went through: the entries are again what the disk holds.
-void DropUncommitted();
+// Forgets every change since the last commit that went through, but those of the keys in `keep`: the other
+// entries are again what the disk holds.
+void DropUncommitted(std::span<const std::string_view> keep = {});
 
 }  // namespace Store

@@ -8,7 +8,8 @@
 
 // The keys of the settings store that belong to the device and not to a slot. They are written like any other
 // key; while a game is loaded, the end of the frame puts them on disk only by saving the slot with them (see
-// `GameData::CommitFrame`), so after a crash they and the slot always come from the same moment of play.
+// `GameData::CommitFrame`), so after a crash they and the slot always come from the same moment of play. A
+// game that would not load takes them off the disk with it, all but the player's choices.
 namespace DeviceKeys {
 
 // The installation and its slots.
@@ -45,6 +46,11 @@ inline constexpr std::string_view AdDiscipleDraws = "AD_Chou2";
 
 // A slot + this: its first trade has been made. A key of the slot kept outside its fields.
 inline constexpr std::string_view FirstTradeSuffix = "firstbusiness";
+
+// What the player chose of the device, not what a game earned: a game that would not load takes its other
+// keys off the disk with it, but not these.
+inline constexpr std::array<std::string_view, 4> Choices{SoundOn, MusicOn, AutoSaveOn,
+                                                         LanguageBase::LanguageKey};
 
 // Every key above that has a fixed name.
 inline constexpr std::array Named{

@@ -93,10 +93,14 @@ TEST_F(DeviceSeam, AClaimedAdAwardReachesTheDiskWithTheGameThatClaimedIt) {
   }
 }
 
+// What was earned stays off the disk with the game. What the player chose of the device, the language
+// above all, which is chosen by leaving the game, is no part of it and is kept.
 TEST_F(DeviceSeam, AGameThatWouldNotLoadKeepsTheDevicesKeysOffTheDiskToo) {
   Herb::HerbLevel = 99;  // the state layer refuses to write it
   Settings::viewAD_Award = Settings::AwardAd::Watched;
   Settings::GetADAward();
+  Store::SetInt(LanguageBase::LanguageKey, LanguageBase::Traditional);
+  Store::SetYes(DeviceKeys::MusicOn, false);
   EXPECT_TRUE(CommitFrame());
   // Leaving for the title: the save fails, and the title's frames commit plainly.
   EXPECT_FALSE(SaveNow());
@@ -104,6 +108,8 @@ TEST_F(DeviceSeam, AGameThatWouldNotLoadKeepsTheDevicesKeysOffTheDiskToo) {
   EXPECT_FALSE(CommitFrame());
   Crash();
   EXPECT_FALSE(Store::HasKey("leftgem"));
+  EXPECT_EQ(Store::GetInt(LanguageBase::LanguageKey), LanguageBase::Traditional);
+  EXPECT_EQ(Store::GetString(DeviceKeys::MusicOn), "no");
 }
 
 TEST_F(DeviceSeam, AnAdDrawIsCountedOnDiskOnlyWithItsPrize) {
