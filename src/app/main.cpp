@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   if (const Store::Failure failure = Store::Open(folder)) {
     if (Store::LastCause() == Store::Cause::InUse && SingleCopy::CallTheRunningGame(folder))
       return EXIT_SUCCESS;
-    return CannotStart(*failure, StoreCannotOpen(*failure));
+    return CannotStart(*failure, StoreCannotOpen());
   }
   Random::Seed(std::random_device()());
   const int status = Play(application);

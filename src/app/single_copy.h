@@ -11,11 +11,12 @@ class QWindow;
 // same folder hand over to the copy that plays, which comes to the front.
 namespace SingleCopy {
 
-// Asks the copy that holds `folder` to come to the front; true once it has been asked. It waits a little
-// for a copy that is still loading.
+// Asks the copy that holds `folder` to come to the front; true once it has answered that it did. It waits a
+// little for a copy that is still loading, and not for long for one that took the call and does not answer.
 bool CallTheRunningGame(const std::filesystem::path& folder);
 
-// Brings `window` to the front whenever a later start calls, for as long as the server lives.
+// Brings `window` to the front whenever a later start calls, for as long as the server lives, and answers.
+// It serves only from a folder that no other user may write to; why it cannot serve goes to standard error.
 std::unique_ptr<QLocalServer> AnswerLaterStarts(const std::filesystem::path& folder, QWindow& window);
 
 }  // namespace SingleCopy

@@ -26,13 +26,15 @@ struct CauseWords {
   Notice aboutTheFile, aboutTheFolder;
 };
 
-constexpr std::array<CauseWords, 6> Words{{
+constexpr std::array<CauseWords, 8> Words{{
     {Store::Cause::NoSpace, Notice::StartNoSpace, Notice::StartNoSpace},
     {Store::Cause::ReadOnly, Notice::StartFileReadOnly, Notice::StartFolderReadOnly},
+    {Store::Cause::Immutable, Notice::StartFileImmutable, Notice::StartFolderImmutable},
     {Store::Cause::Busy, Notice::StartBusy, Notice::StartBusy},
     {Store::Cause::NotAStore, Notice::StartNotAStore, Notice::StartNotAStore},
-    {Store::Cause::Unreadable, Notice::StartUnreadable, Notice::StartUnreadable},
+    {Store::Cause::Unreadable, Notice::StartUnreadable, Notice::StartFolderUnreadable},
     {Store::Cause::InUse, Notice::StartInUse, Notice::StartInUse},
+    {Store::Cause::WrongKind, Notice::StartNotAFile, Notice::StartNotAFolder},
 }};
 
 // The window is drawn as the game's canvas is, at the scale that the game's window would have.
@@ -43,13 +45,13 @@ qreal Zoom(const QScreen* screen) {
 
 }  // namespace
 
-StartFailure StoreCannotOpen(const std::string& sentence) {
+StartFailure StoreCannotOpen() {
   for (const auto& [cause, aboutTheFile, aboutTheFolder] : Words) {
     if (cause != Store::LastCause()) continue;
-    const bool folder = Store::LastPlace().filename() != "store.sqlite";
-    return {folder ? aboutTheFolder : aboutTheFile, Store::LastPlace().string()};
+    return {Store::LastPlaceIsTheFolder() ? aboutTheFolder : aboutTheFile, Store::LastPlace().string()};
   }
-  return {Notice::StartOther, sentence};
+  // The sentence is English, and went to standard error.
+  return {Notice::StartOther, Store::LastPlace().string()};
 }
 
 int StartLanguage(const std::filesystem::path& folder) {

@@ -11,8 +11,9 @@ struct StartFailure {
   std::string place;
 };
 
-// The words for the store's last failure to open. `sentence` is what it said.
-StartFailure StoreCannotOpen(const std::string& sentence);
+// The words for the store's last failure to open, in either script: what the store said of it is English, and
+// is for standard error.
+StartFailure StoreCannotOpen();
 
 // The language of the store in `folder` when it can be read, or else of the system.
 int StartLanguage(const std::filesystem::path& folder);

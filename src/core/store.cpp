@@ -1,10 +1,14 @@
 #include "core/store.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -16,6 +20,8 @@
 namespace Store {
 namespace {
 
+constexpr std::string_view FileName = "store.sqlite";
+
 using Value = std::variant<int, float, std::string>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -25,6 +31,13 @@ std::map<std::string, std::optional<Value>, std::less<>> uncommitted;
 std::filesystem::path file;
 sqlite3* database = nullptr;
 int folderLock = -1;
+// The file that was opened, by its device and inode.
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+std::optional<FileId> opened;
 Cause lastCause = Cause::None;
 std::filesystem::path lastPlace;
 
@@ -133,6 +146,9 @@ Cause FromSystem(int error, bool writing) {
     case EDQUOT:
     case EFBIG: return Cause::NoSpace;
     case EROFS: return Cause::ReadOnly;
+    case ENOTDIR:
+    case EISDIR:
+    case EEXIST: return Cause::WrongKind;
     case EACCES:
     case EPERM: return writing ? Cause::ReadOnly : Cause::Unreadable;
     default: return Cause::Other;
@@ -170,18 +186,66 @@ std::string Reason(Cause cause) {
     case Cause::Busy: return "another program holds it";
     case Cause::NotAStore: return "it is damaged, cut short or no store of this game";
     case Cause::Unreadable: return "it may not be read";
+    case Cause::Immutable: return "it is marked immutable";
+    case Cause::WrongKind: return "a folder stands where the file should be";
+    case Cause::Replaced:
+      return "it is no longer the file that the game opened, which was moved, replaced or removed";
     default: return "something went wrong";
   }
 }
 
-// A sentence about the file, with the cause and what SQLite said of it.
+// Whether the file or folder is marked immutable or append-only, which no permission can undo.
+bool IsUnchangeable(const std::filesystem::path& path) {
+  const int opened = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (opened < 0) return false;
+  int flags = 0;
+  const bool known = ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0;
+  close(opened);
+  return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+bool MayWrite(const std::filesystem::path& path) {
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// What a failure to write is about: the file or its folder, and whether one of them is marked as not to be
+// changed. SQLite reports a journal that it could not make beside the file as a fault of the file.
+std::pair<Cause, std::filesystem::path> Blame(Cause cause, const std::filesystem::path& about) {
+  if (cause != Cause::ReadOnly && cause != Cause::Other) return {cause, about};
+  const std::filesystem::path folder = about.filename() == FileName ? about.parent_path() : about;
+  for (const auto& place : {folder, about}) {
+    if (IsUnchangeable(place)) return {Cause::Immutable, place};
+  }
+  if (cause == Cause::ReadOnly && !MayWrite(folder) && MayWrite(about)) return {cause, folder};
+  return {cause, about};
+}
+
+// A sentence about the file, or its folder when that is at fault, with the cause and what SQLite said.
 Failure RefuseFile(Cause cause, std::string_view what) {
-  std::string sentence = file.string() + " " + std::string(what) + ": " + Reason(cause);
-  if (sqlite3_errcode(database) != SQLITE_OK) sentence += std::string(" (") + sqlite3_errmsg(database) + ")";
-  return Refuse(cause, file, sentence + ".");
+  const auto [blamed, place] = Blame(cause, file);
+  std::string reason = Reason(blamed);
+  if (place != file && reason.starts_with("it ")) reason = "its folder" + reason.substr(2);
+  std::string sentence = file.string() + " " + std::string(what) + ": " + reason;
+  if (database && sqlite3_errcode(database) != SQLITE_OK)
+    sentence += std::string(" (") + sqlite3_errmsg(database) + ")";
+  return Refuse(blamed, place, sentence + ".");
 }
 
 void Disconnect() { sqlite3_close_v2(std::exchange(database, nullptr)); }
+
+std::optional<FileId> IdOf(const std::filesystem::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
+// The store's file in the folder that the store holds, at wherever that folder is now.
+std::filesystem::path FileInHeldFolder() {
+  std::error_code error;
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folderLock), error);
+  return error ? file : folder / file.filename();
+}
 
 // A connection is opened for writing or not at all: one that SQLite quietly opened for reading only would
 // fail every commit for as long as the game runs.
@@ -211,31 +275,40 @@ Failure TryOpen(const std::filesystem::path& folder) {
     return Refuse(Cause::InUse, where, "Another copy of the game is already using " + where.string() + ".");
   }
   // SQLite writes its journal beside the file, so a folder that cannot be written fails every commit.
-  if (faccessat(AT_FDCWD, where.c_str(), W_OK, AT_EACCESS) != 0) {
-    return Refuse(
-        FromSystem(errno, true), where,
-        "The data folder " + where.string() + " cannot be written to: " + std::strerror(errno) + ".");
+  if (!MayWrite(where)) {
+    const int why = errno;
+    return Refuse(Blame(FromSystem(why, true), where).first, where,
+                  "The data folder " + where.string() + " cannot be written to: " + std::strerror(why) + ".");
   }
-  file = where / "store.sqlite";
+  file = where / FileName;
   if (!Connect(SQLITE_OPEN_CREATE) || !CreateTableIfNew() || !ReadEntries()) {
-    const Cause cause = FromDatabase(false);
+    std::error_code kind;
+    const Cause cause = std::filesystem::is_directory(file, kind) ? Cause::WrongKind : FromDatabase(false);
     if (cause != Cause::NotAStore) return RefuseFile(cause, "cannot be used");
     return Refuse(
         cause, file,
         file.string() + " is not a readable store (" + sqlite3_errmsg(database) + "). It was left as it is.");
   }
+  opened = IdOf(file);
   // The game can be played from a file that may only be read, as long as each commit says that it failed;
   // once the file may be written again, the next commit reconnects and succeeds.
   if (sqlite3_db_readonly(database, "main") == 1) Disconnect();
   return std::nullopt;
 }
 
-// The file that the store had open, checked again as Open checks it.
+// The file that the store had open, checked again as Open checks it. Only it will do: after a failure the
+// folder may have been moved, and the path taken by another store, or the file replaced.
 Failure Reconnect() {
   Disconnect();
+  file = FileInHeldFolder();
+  const auto isTheOpenedFile = [] { return opened && IdOf(file) == opened; };
+  if (!isTheOpenedFile()) return RefuseFile(Cause::Replaced, "cannot be written");
   Failure failure;
   if (!Connect(0) || !Execute("SELECT 1 FROM entries LIMIT 1")) {
     failure = RefuseFile(FromDatabase(true), "cannot be opened again");
+  } else if (!isTheOpenedFile()) {
+    // Replaced between the look and the connection.
+    failure = RefuseFile(Cause::Replaced, "cannot be written");
   } else if (sqlite3_db_readonly(database, "main") == 1) {
     failure = RefuseFile(Cause::ReadOnly, "could not be written");
   }
@@ -248,6 +321,8 @@ Failure Reconnect() {
 Cause LastCause() { return lastCause; }
 
 const std::filesystem::path& LastPlace() { return lastPlace; }
+
+bool LastPlaceIsTheFolder() { return lastPlace.filename() != FileName; }
 
 Failure Open(const std::filesystem::path& folder) {
   Close();
@@ -263,6 +338,7 @@ Failure Open(const std::filesystem::path& folder) {
 void Close() {
   Disconnect();
   file.clear();
+  opened.reset();
   if (folderLock >= 0) close(std::exchange(folderLock, -1));
   entries.clear();
   uncommitted.clear();
@@ -294,7 +370,7 @@ std::optional<int> PeekInt(const std::filesystem::path& folder, std::string_view
   sqlite3* peek = nullptr;
   sqlite3_stmt* row = nullptr;
   std::optional<int> value;
-  const std::string path = folder / "store.sqlite";
+  const std::string path = folder / FileName;
   if (sqlite3_open_v2(path.c_str(), &peek, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
       sqlite3_busy_timeout(peek, BusyMilliseconds) == SQLITE_OK &&
       sqlite3_prepare_v2(peek, "SELECT value FROM entries WHERE key = ?1", -1, &row, nullptr) == SQLITE_OK &&
@@ -343,15 +419,17 @@ void DeleteKey(std::string_view key) {
 
 bool HasUncommitted() { return !uncommitted.empty(); }
 
-void DropUncommitted() {
-  for (auto& [key, onDisk] : uncommitted) {
+void DropUncommitted(std::span<const std::string_view> keep) {
+  std::erase_if(uncommitted, [&](auto& change) {
+    auto& [key, onDisk] = change;
+    if (std::ranges::find(keep, key) != keep.end()) return false;
     if (onDisk) {
       entries.insert_or_assign(key, std::move(*onDisk));
     } else {
       entries.erase(key);
     }
-  }
-  uncommitted.clear();
+    return true;
+  });
 }
 
 }  // namespace Store

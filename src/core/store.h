@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,16 +20,21 @@ enum class Cause {
   None,
   NoSpace,     // the disk is full
   ReadOnly,    // the file, its folder or the disk may be read but not written
+  Immutable,   // the file or its folder is marked as not to be changed at all, which binds even root
+  WrongKind,   // a file stands where the folder should be, or a folder where the file should be
   Busy,        // another program holds the file's lock for longer than the store waits
   NotAStore,   // the file is damaged, cut short, or none of ours
   Unreadable,  // the file may not be read at all
   InUse,       // another copy of the game holds the folder
+  Replaced,    // the file that was opened is gone from the folder, or another stands in its place
   Other,
 };
 
 Cause LastCause();
 // The file or the folder that the last failure was about.
 const std::filesystem::path& LastPlace();
+// Whether that is the data folder rather than the file in it.
+bool LastPlaceIsTheFolder();
 
 // How long a commit waits for another program that holds the file's lock, such as a backup being taken,
 // before it fails as Busy. The game stands still meanwhile.
@@ -44,6 +50,8 @@ void Close();
 
 // After a failure the file keeps its last good state, and the next commit tries the same changes again,
 // through a new connection if the file could not be written: a disk that becomes writable again is used.
+// That connection goes through the folder that the store holds, wherever it was moved, and only to the file
+// that was opened: another file at its place is refused as Replaced and left alone.
 [[nodiscard]] Failure Commit();
 
 // An int that the store of a folder holds on disk, read without opening the store and whoever holds it:
@@ -71,7 +79,8 @@ inline void SetYes(std::string_view key, bool yes) { SetString(key, yes ? "yes" 
 // Whether anything was changed since the last commit that went through.
 bool HasUncommitted();
 
-// Forgets every change since the last commit that went through: the entries are again what the disk holds.
-void DropUncommitted();
+// Forgets every change since the last commit that went through, but those of the keys in `keep`: the other
+// entries are again what the disk holds.
+void DropUncommitted(std::span<const std::string_view> keep = {});
 
 }  // namespace Store

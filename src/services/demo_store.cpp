@@ -7,15 +7,7 @@
 #include "design/shop.h"
 #include "services/gem_pack_card.h"
 
-namespace {
-
-// A purchase that was paid for and that the game left pending. It is the store's and not the scene's, so it
-// is delivered again in the next scene too, as a real store does at the next start.
-std::string held;
-
-}  // namespace
-
-DemoStore::DemoStore(const Node& sheet) : sheet_(sheet) {
+DemoStore::DemoStore(const Node& sheet, std::filesystem::path book) : sheet_(sheet), book_(std::move(book)) {
   sheet_["btn_buy"].OnClick([this] { Answer(true); });
   sheet_["btn_cancel"].OnClick([this] { Answer(false); });
 }
@@ -26,14 +18,22 @@ void DemoStore::Initialize(PurchaseListener& listener, std::vector<std::string> 
   std::erase_if(products_, [](const std::string& id) { return GameConfig::FindPack(id) == None; });
   Scheduler::After(AnswerTime, [this] {
     if (products_.empty()) return listener_->OnInitializeFailed("NoProductsForSale");
+    // Made while there is room, so that a purchase can be kept when the disk is full later. Should that
+    // fail, the store sells nothing until it works.
+    (void)book_.Prepare();
     listener_->OnInitialized();
-    if (!held.empty()) Deliver();
+    Deliver();
   });
+}
+
+std::optional<Purchase> DemoStore::Held() const {
+  std::optional<Purchase> held = book_.Held();
+  return held && held->id != completed_ ? held : std::nullopt;
 }
 
 void DemoStore::InitiatePurchase(std::string_view productId) {
   if (std::ranges::count(products_, productId) == 0) return Refuse(productId, "NotForSale");
-  if (!purchase_.empty() || !held.empty()) return Refuse(productId, "AnotherPurchaseUnderWay");
+  if (!purchase_.empty() || Held()) return Refuse(productId, "AnotherPurchaseUnderWay");
   purchase_ = productId;
   Scheduler::After(AnswerTime, [this] { OpenSheet(GameConfig::FindPack(purchase_)); });
 }
@@ -48,17 +48,23 @@ void DemoStore::Answer(bool bought) {
   Scheduler::After(AnswerTime, [this, bought] {
     const std::string productId = std::exchange(purchase_, {});
     if (!bought) return listener_->OnPurchaseFailed(productId, "CancelledByPlayer");
-    held = productId;
+    // A store takes money only for a purchase that it has kept.
+    if (!book_.Keep(Purchase{NewPurchaseId(), productId}))
+      return listener_->OnPurchaseFailed(productId, "PurchaseNotKept");
     Deliver();
   });
 }
 
-// A real store keeps a pending purchase across runs too; this one keeps it while the program runs.
+// The held purchase is the device's, not the scene's: a purchase left pending is delivered again in the next
+// scene and at the next start.
 void DemoStore::Deliver() {
-  if (listener_->ProcessPurchase(held) == PurchaseAnswer::Pending) {
+  const std::optional<Purchase> held = Held();
+  if (!held) return;
+  if (listener_->ProcessPurchase(*held) == PurchaseAnswer::Pending) {
     return Scheduler::After(RedeliveryTime, [this] { Deliver(); });
   }
-  held.clear();
+  // If the device could not be told, the purchase comes again at the next start, and the game knows its id.
+  if (!book_.Keep(std::nullopt)) completed_ = held->id;
 }
 
 void DemoStore::Refuse(std::string_view productId, const char* reason) const {

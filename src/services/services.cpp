@@ -7,7 +7,8 @@
 Services::Services()
     : deployment(ReadDeployment(Device::DataFolder())),
       ads(std::make_unique<DemoAds>(Scene::Find("Canvas/UI/demo_ad"))),
-      store(std::make_unique<DemoStore>(Scene::Find("Canvas/UI/demo_store"))),
+      store(std::make_unique<DemoStore>(Scene::Find("Canvas/UI/demo_store"),
+                                        Device::DataFolder() / "demo_store.purchases")),
       analytics(std::make_unique<AnalyticsFile>(Device::DataFolder() / "analytics.jsonl")),
       http(std::make_unique<NetworkHttp>()),
       browser(std::make_unique<SystemBrowser>()) {}

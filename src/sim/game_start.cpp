@@ -133,8 +133,8 @@ void AskForNewGame(std::string_view slot) { slotToReplace = slot; }
 void LeaveGame() {
   if (PendingResult::AnyWaiting()) SaveNow();
   // A game that would not load was not saved, so what it changed of the device must not reach the disk
-  // without it either.
-  if (IsGameLoaded() && FindDamage()) Store::DropUncommitted();
+  // without it either; the player's own choices, such as the language just chosen, go to the next scene.
+  if (IsGameLoaded() && FindDamage()) Store::DropUncommitted(DeviceKeys::Choices);
   ForgetLastScene();
 }
 

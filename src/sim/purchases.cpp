@@ -1,8 +1,11 @@
 #include "sim/purchases.h"
 
+#include <algorithm>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/store.h"
 #include "sim/attributes.h"
@@ -33,6 +36,27 @@ constexpr std::array<RewardStudent, 2> Students{{
     {Player::RechargeReward02, DeviceKeys::RechargeMarks[1], 9},
 }};
 
+// A store delivers again only the purchase that it still holds, so the last few ids are enough.
+constexpr int GrantsKept = 16;
+
+std::vector<std::string_view> SplitIds(std::string_view ids) {
+  std::vector<std::string_view> split;
+  for (const auto id : std::views::split(ids, ' ')) {
+    if (!id.empty()) split.emplace_back(id.begin(), id.end());
+  }
+  return split;
+}
+
+std::string WithId(std::string_view ids, std::string_view id) {
+  std::vector<std::string_view> kept = SplitIds(ids);
+  kept.push_back(id);
+  std::string joined;
+  for (std::size_t i = kept.size() > GrantsKept ? kept.size() - GrantsKept : 0; i < kept.size(); ++i) {
+    joined.append(joined.empty() ? "" : " ").append(kept[i]);
+  }
+  return joined;
+}
+
 std::optional<int> KeptInt(std::string_view key) {
   return Store::HasKey(key) ? std::optional(Store::GetInt(key)) : std::nullopt;
 }
@@ -45,22 +69,28 @@ std::optional<float> KeptFloat(std::string_view key) {
 
 float RechargeAmount() { return Store::GetFloat(DeviceKeys::RechargeAmount); }
 
-bool GrantPack(const GameConfig::PayRow& pack) {
+Grant GrantPack(const GameConfig::PayRow& pack, std::string_view purchaseId) {
+  const std::string granted = Store::GetString(DeviceKeys::GrantedPurchases);
+  if (std::ranges::count(SplitIds(granted), purchaseId) > 0) return Grant::PaidBefore;
+
   const int gems = Player::Gem;
   const std::optional<int> carried = KeptInt(DeviceKeys::CarryOverGems);
   const std::optional<float> amount = KeptFloat(DeviceKeys::RechargeAmount);
   SetGem2(pack.IAPParam);
   SetAllGem(pack.IAPParam);
   Store::SetFloat(DeviceKeys::RechargeAmount, amount.value_or(0) + pack.Cost);
-  if (SaveNow()) return true;
+  Store::SetString(DeviceKeys::GrantedPurchases, WithId(granted, purchaseId));
+  if (SaveNow()) return Grant::Paid;
 
   Player::Gem = gems;
   carried ? Store::SetInt(DeviceKeys::CarryOverGems, *carried) : Store::DeleteKey(DeviceKeys::CarryOverGems);
   amount ? Store::SetFloat(DeviceKeys::RechargeAmount, *amount)
          : Store::DeleteKey(DeviceKeys::RechargeAmount);
+  granted.empty() ? Store::DeleteKey(DeviceKeys::GrantedPurchases)
+                  : Store::SetString(DeviceKeys::GrantedPurchases, granted);
   // The failed save left the granted slot waiting for a commit; it must wait without the pack.
   Save();
-  return false;
+  return Grant::NotSaved;
 }
 
 bool HasStudent(int index) { return Students[index].state == Taken; }

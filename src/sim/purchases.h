@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "design/game_define.h"
 #include "design/shop.h"
@@ -11,10 +12,12 @@ namespace Purchases {
 // US dollars spent on this device, in all its games.
 float RechargeAmount();
 
-// Pays out a bought pack and saves, so that the gems and the device's totals reach the disk together, before
-// the store is told that the purchase is complete. When the save fails nothing is granted and it answers
-// false: the store keeps the purchase and delivers it again. Nobody is told of the gems yet (ShowGemGain).
-[[nodiscard]] bool GrantPack(const GameConfig::PayRow& pack);
+// Pays out a bought pack and saves, so that the gems, the device's totals and the purchase's id reach the
+// disk together, before the store is told that the purchase is complete. When the save fails nothing is
+// granted and it answers false: the store keeps the purchase and delivers it again. A purchase whose id was
+// granted already is not paid again. Nobody is told of the gems yet (ShowGemGain).
+enum class Grant { Paid, PaidBefore, NotSaved };
+[[nodiscard]] Grant GrantPack(const GameConfig::PayRow& pack, std::string_view purchaseId);
 
 // The total that each reward disciple asks for.
 inline constexpr std::array<float, 2> RechargeRewardNeed{GameDefine::RechargeRewardNeed01_ZR,

@@ -85,8 +85,12 @@ void OnApplicationPause(bool paused) {
 TextId SaveFailureText() {
   switch (Store::LastCause()) {
     case Store::Cause::NoSpace: return Notice::SaveFailedNoSpace;
-    case Store::Cause::ReadOnly: return Notice::SaveFailedReadOnly;
+    case Store::Cause::ReadOnly:
+      return Store::LastPlaceIsTheFolder() ? Notice::SaveFailedFolderReadOnly : Notice::SaveFailedReadOnly;
+    case Store::Cause::Immutable:
+      return Store::LastPlaceIsTheFolder() ? Notice::SaveFailedFolderImmutable : Notice::SaveFailedImmutable;
     case Store::Cause::Busy: return Notice::SaveFailedBusy;
+    case Store::Cause::Replaced: return Notice::SaveFailedReplaced;
     default: return Notice::SaveFailed;
   }
 }

@@ -8,7 +8,8 @@
 
 // The keys of the settings store that belong to the device and not to a slot. They are written like any other
 // key; while a game is loaded, the end of the frame puts them on disk only by saving the slot with them (see
-// `GameData::CommitFrame`), so after a crash they and the slot always come from the same moment of play.
+// `GameData::CommitFrame`), so after a crash they and the slot always come from the same moment of play. A
+// game that would not load takes them off the disk with it, all but the player's choices.
 namespace DeviceKeys {
 
 // The installation and its slots.
@@ -26,6 +27,8 @@ inline constexpr std::string_view AutoSaveOn = "AutoSaveOn";
 // What was earned or spent, once on the device or for every game on it.
 inline constexpr std::string_view CarryOverGems = "leftgem";
 inline constexpr std::string_view RechargeAmount = "rechargeAmount";
+// The ids of the last purchases granted, newest last, so that one delivered again is not paid twice.
+inline constexpr std::string_view GrantedPurchases = "grantedPurchases";
 inline constexpr std::array<std::string_view, 2> RechargeMarks{"Mark_RechargeReward01",
                                                                "Mark_RechargeReward02"};
 inline constexpr std::string_view Reviewed = "review";
@@ -44,23 +47,18 @@ inline constexpr std::string_view AdDiscipleDraws = "AD_Chou2";
 // A slot + this: its first trade has been made. A key of the slot kept outside its fields.
 inline constexpr std::string_view FirstTradeSuffix = "firstbusiness";
 
+// What the player chose of the device, not what a game earned: a game that would not load takes its other
+// keys off the disk with it, but not these.
+inline constexpr std::array<std::string_view, 4> Choices{SoundOn, MusicOn, AutoSaveOn,
+                                                         LanguageBase::LanguageKey};
+
 // Every key above that has a fixed name.
-inline constexpr std::array Named{HasPlayed,
-                                  ChosenSlot,
-                                  Ascended,
-                                  LeaveGameTime,
-                                  SoundOn,
-                                  MusicOn,
-                                  AutoSaveOn,
-                                  LanguageBase::LanguageKey,
-                                  CarryOverGems,
-                                  RechargeAmount,
-                                  RechargeMarks[0],
-                                  RechargeMarks[1],
-                                  Reviewed,
-                                  ReviewPaid,
-                                  SpiritPoolExplained,
-                                  DeviceId};
+inline constexpr std::array Named{
+    HasPlayed,        ChosenSlot,     Ascended,         LeaveGameTime,
+    SoundOn,          MusicOn,        AutoSaveOn,       LanguageBase::LanguageKey,
+    CarryOverGems,    RechargeAmount, GrantedPurchases, RechargeMarks[0],
+    RechargeMarks[1], Reviewed,       ReviewPaid,       SpiritPoolExplained,
+    DeviceId};
 
 inline std::string SlotFlag(std::string_view slot) { return std::string(SlotFlagPrefix).append(slot); }
 

@@ -70,9 +70,34 @@ first=$!
 for _ in $(seq 200); do [ -s "$data/shared/store.sqlite" ] || sleep 0.1; done
 expect 0 "" "${headless[@]}" "$game" --data-dir "$data/shared"
 expect 0 "" kill -0 $first
+# A first copy that takes the call and does not answer, as one that was stopped, is no hand-over: the second
+# start says that the folder is in use.
+kill -STOP $first
+refused "Another copy of the game is already using $data/shared." "${headless[@]}" "$game" --data-dir "$data/shared"
+kill -CONT $first
 kill -INT $first
 wait $first
 expect 0 "" test $? -eq 0
+
+# Without a runtime folder the call goes through the data folder, never through a name in the temporary folder
+# that anyone could take first. A data folder that others may write serves no calls, and says so.
+unowned=(env -u XDG_RUNTIME_DIR TMPDIR="$data/tmp" "${headless[@]}" "$game")
+mkdir -m 1777 "$data/tmp"
+"${unowned[@]}" --data-dir "$data/bare" 2>/dev/null &
+first=$!
+for _ in $(seq 200); do [ -S "$data/bare/call.socket" ] || sleep 0.1; done
+expect 0 "" "${unowned[@]}" --data-dir "$data/bare"
+expect 0 "" test -z "$(find "$data/tmp" -name 'quinmora-*')"
+kill -INT $first
+wait $first
+mkdir -m 777 "$data/open"
+"${unowned[@]}" --data-dir "$data/open" 2>"$data/open.log" &
+first=$!
+for _ in $(seq 200); do [ -s "$data/open/store.sqlite" ] || sleep 0.1; done
+refused "Another copy of the game is already using $data/open." "${unowned[@]}" --data-dir "$data/open"
+expect 0 "Later starts cannot call this game" cat "$data/open.log"
+kill -INT $first
+wait $first
 
 # A game that ends while another program reads the store, as a backup would, waits for it and is saved.
 head -21 "$scenarios/tutorial.play" | "$drive" --data-dir "$data/read" - >/dev/null

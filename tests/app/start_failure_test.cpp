@@ -13,9 +13,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "core/store.h"
 #include "engine/node.h"
+#include "support/as_player.h"
 #include "support/temp_dir.h"
 #include "ui/frame/language.h"
 
@@ -79,9 +82,8 @@ TEST(StartFailure, TheWindowSaysWhyInThePlayersLanguageAndOnlyItsButtonEndsIt) {
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
-TEST(StartFailure, TheWordsNameTheCauseAndTheLanguageIsThePlayersWhenItCanBeRead) {
+TEST(StartFailure, TheLanguageIsThePlayersWhenItCanBeRead) {
   const TempDir folder;
-  const std::filesystem::path file = folder.Path() / "store.sqlite";
   ASSERT_FALSE(Store::Open(folder.Path()));
   Store::SetInt(LanguageBase::LanguageKey, LanguageBase::Traditional);
   ASSERT_FALSE(Store::Commit());
@@ -89,26 +91,64 @@ TEST(StartFailure, TheWordsNameTheCauseAndTheLanguageIsThePlayersWhenItCanBeRead
 
   const int held = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
-  const Store::Failure inUse = Store::Open(folder.Path());
-  ASSERT_TRUE(inUse);
-  EXPECT_EQ(StoreCannotOpen(*inUse).words, Notice::StartInUse);
-  EXPECT_EQ(StoreCannotOpen(*inUse).place, folder.Path().string());
+  ASSERT_TRUE(Store::Open(folder.Path()));
+  EXPECT_EQ(StoreCannotOpen().words, Notice::StartInUse);
   EXPECT_EQ(StartLanguage(folder.Path()), LanguageBase::Traditional);
   close(held);
 
-  std::ofstream(file) << "my shopping list";
-  const Store::Failure garbage = Store::Open(folder.Path());
-  ASSERT_TRUE(garbage);
-  EXPECT_EQ(StoreCannotOpen(*garbage).words, Notice::StartNotAStore);
-  EXPECT_EQ(StoreCannotOpen(*garbage).place, file.string());
+  std::ofstream(folder.Path() / "store.sqlite") << "my shopping list";
   EXPECT_EQ(StartLanguage(folder.Path()), LanguageBase::GetDeviceLanguage());
-
-  // What has no words of its own is told in the store's.
-  const Store::Failure notAFolder = Store::Open(file);
-  ASSERT_TRUE(notAFolder);
-  EXPECT_EQ(StoreCannotOpen(*notAFolder).words, Notice::StartOther);
-  EXPECT_EQ(StoreCannotOpen(*notAFolder).place, *notAFolder);
   EXPECT_EQ(StartLanguage(""), LanguageBase::GetDeviceLanguage());
+}
+
+// Each cause has words of its own, in both scripts, about the folder or the file that is at fault.
+TEST(StartFailure, TheWordsNameTheCauseAndWhatItIsAbout) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& folder)> make;
+    TextId words;
+    bool aboutTheFile;
+    bool asPlayer = false;
+  };
+  const Case cases[] = {
+      {"garbage", [](const auto& folder) { std::ofstream(folder / "store.sqlite") << "my shopping list"; },
+       Notice::StartNotAStore, true},
+      {"a folder for the file",
+       [](const auto& folder) { std::filesystem::create_directory(folder / "store.sqlite"); },
+       Notice::StartNotAFile, true},
+      {"a file for the folder",
+       [](const auto& folder) {
+         std::filesystem::remove(folder);
+         std::ofstream(folder) << "";
+       },
+       Notice::StartNotAFolder, false},
+      {"a folder that may not be opened", [](const auto& folder) { chmod(folder.c_str(), 0); },
+       Notice::StartFolderUnreadable, false, true},
+      {"a folder that may not be written", [](const auto& folder) { chmod(folder.c_str(), 0555); },
+       Notice::StartFolderReadOnly, false, true},
+  };
+  for (const Case& c : cases) {
+    const TempDir temp;
+    const std::filesystem::path folder = temp.Path() / "data";
+    std::filesystem::create_directory(folder);
+    {
+      std::optional<AsPlayer> player;
+      if (c.asPlayer) player.emplace(temp.Path());
+      c.make(folder);
+      EXPECT_TRUE(Store::Open(folder)) << c.what;
+      chmod(folder.c_str(), 0755);
+    }
+    const StartFailure failure = StoreCannotOpen();
+    EXPECT_EQ(failure.words, c.words) << c.what;
+    EXPECT_EQ(failure.place, (c.aboutTheFile ? folder / "store.sqlite" : folder).string()) << c.what;
+  }
+
+  const TempDir temp;
+  if (MarkImmutable(temp.Path(), true)) {
+    EXPECT_TRUE(Store::Open(temp.Path()));
+    EXPECT_EQ(StoreCannotOpen().words, Notice::StartFolderImmutable);
+    MarkImmutable(temp.Path(), false);
+  }
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ std::string FindReplacement(const Ledger& before, const Ledger& after) {
 }
 
 std::vector<std::string> CountedKeys() {
-  std::vector<std::string> keys{std::string(CarryOverGemsKey), "rechargeAmount", "review", "getreviewaward"};
+  std::vector<std::string> keys{std::string(CarryOverGemsKey), "rechargeAmount", "grantedPurchases", "review",
+                                "getreviewaward"};
   for (const char* key : RewardMarkKeys) keys.emplace_back(key);
   for (const char* prefix : {"AD_Chou", "AD_Chou2", "Free_Chou", "Free_Chou2"})
     keys.push_back(prefix + Clock::LocalDate());

@@ -136,12 +136,12 @@ void AwaitGo() {
 // answer is, the trials here never make it one of waiting, since that follows only a failed save.
 class StoreWatch : public PurchaseListener {
  public:
-  using Answer = decltype(std::declval<PurchaseListener&>().ProcessPurchase(std::string_view()));
+  using Answer = decltype(std::declval<PurchaseListener&>().ProcessPurchase(Purchase()));
 
   void OnInitializeFailed(std::string_view reason) override { Game().OnInitializeFailed(reason); }
-  Answer ProcessPurchase(std::string_view productId) override {
+  Answer ProcessPurchase(const Purchase& purchase) override {
     const Told told;
-    return Game().ProcessPurchase(productId);
+    return Game().ProcessPurchase(purchase);
   }
   void OnPurchaseFailed(std::string_view productId, std::string_view reason) override {
     Game().OnPurchaseFailed(productId, reason);
@@ -149,9 +149,13 @@ class StoreWatch : public PurchaseListener {
   void OnInitialized() override { Game().OnInitialized(); }
 
  private:
-  // Tells the killer once the answer is out of the game's hands.
+  // Tells the killer once the answer is out of the game's hands, and waits for leave to hand it to the
+  // store, which may be a kill: the store then delivers the purchase again at the next start.
   struct Told {
-    ~Told() { Send({.completed = true}); }
+    ~Told() {
+      Send({.completed = true});
+      AwaitGo();
+    }
   };
 
   static Cashier& Game() { return ::Scene::Get<Cashier>(); }
@@ -216,20 +220,24 @@ Kill PlayAndKill(const Sitting::Plan& plan, const Action& action, Dice& dice) {
   };
   const auto go = [&] { return write(goes[1], "g", 1) == 1; };
   int frames = -1;
+  bool beforeTheStoreHeard = false;
   while (listen()) {
-    if (report.completed) continue;
+    if (report.completed) {
+      if ((beforeTheStoreHeard = dice.OneIn(2)) || !go()) break;
+      continue;
+    }
     frames = report.frames;
     if (frames >= target || !go()) break;
   }
-  if (frames < target) {
+  if (frames < target && !beforeTheStoreHeard) {
     close(reports[0]);
     close(goes[1]);
     if (!Succeeds(game)) throw std::runtime_error(fmt::format("the {} could not be played", action.name));
     throw std::runtime_error("the game ended by itself");
   }
   // Half the kills fall inside the next frame, wherever it happens to be.
-  kill.seconds = static_cast<float>(frames) * Frame;
-  if (dice.OneIn(2) && go()) {
+  kill.seconds = static_cast<float>(std::max(frames, 0)) * Frame;
+  if (!beforeTheStoreHeard && dice.OneIn(2) && go()) {
     std::this_thread::sleep_for(std::chrono::microseconds(dice.Between(0, 1 << dice.Between(6, 14))));
     kill.seconds += Frame;
   }

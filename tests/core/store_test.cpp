@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/random.h"
+#include "support/as_player.h"
 #include "support/disk_limit.h"
 #include "support/temp_dir.h"
 
@@ -21,29 +22,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Optional;
 using Cause = Store::Cause;
-
-// Root may write where nobody else may: while it lives, file permissions bind this process as they bind a
-// player. The folder is given to the user that the process becomes.
-class AsPlayer {
- public:
-  explicit AsPlayer(const std::filesystem::path& folder) {
-    if (geteuid() != 0) return;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) Own(entry.path());
-    Own(folder);
-    if (setegid(Nobody) != 0 || seteuid(Nobody) != 0) std::abort();
-  }
-  ~AsPlayer() {
-    if (getuid() == 0 && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
-  }
-  AsPlayer(const AsPlayer&) = delete;
-  AsPlayer& operator=(const AsPlayer&) = delete;
-
- private:
-  static constexpr uid_t Nobody = 65534;
-  static void Own(const std::filesystem::path& path) {
-    if (lchown(path.c_str(), Nobody, Nobody) != 0) std::abort();
-  }
-};
 
 // Another program that has the store open, as a backup being taken.
 class OtherConnection {
@@ -318,7 +296,7 @@ TEST_F(StoreTest, AFolderThatCannotBeMadeOrWrittenIsNamed) {
   }
   std::ofstream(Folder() / "plain") << "a file";
   EXPECT_THAT(Store::Open(Folder() / "plain"), Optional(HasSubstr((Folder() / "plain").string())));
-  ExpectCause(Cause::Other, Folder() / "plain");
+  ExpectCause(Cause::WrongKind, Folder() / "plain");
 }
 
 TEST_F(StoreTest, AFullDiskAtTheFirstStartIsToldAndTheNextStartGoesOn) {
@@ -377,8 +355,8 @@ TEST_F(StoreTest, AReadOnlyFileOrFolderFailsEachCommitUntilItMayBeWrittenAgain) 
   Store::DeleteKey("coins");
   Store::SetString("name", "青云门");
   Chmod(Folder(), 0555);
-  EXPECT_THAT(Store::Commit(), Optional(HasSubstr(File())));
-  ExpectCause(Cause::ReadOnly, File());
+  EXPECT_THAT(Store::Commit(), Optional(HasSubstr(File() + " could not be written: its folder may be read")));
+  ExpectCause(Cause::ReadOnly, Folder());
   Chmod(Folder(), 0755);
   ASSERT_EQ(Store::Commit(), std::nullopt);
 
@@ -428,6 +406,65 @@ TEST_F(StoreTest, AReadOnlyOrFullDiskIsToldAndUsedAgainWhenItRecovers) {
   Store::SetString("large", "small");
   ASSERT_EQ(Store::Commit(), std::nullopt);
   EXPECT_EQ(Store::PeekInt(Folder(), "coins"), 2);
+}
+
+// A mark that forbids any change binds root too, and no permission undoes it: it is named as what it is, on
+// the folder or the file that bears it, and the store goes on once it is cleared.
+TEST_F(StoreTest, AFolderOrFileMarkedImmutableIsNamedAsSuch) {
+  MakeStore();
+  if (!MarkImmutable(Folder(), true)) GTEST_SKIP() << "this file system or user cannot mark files immutable";
+  MarkImmutable(Folder(), false);
+  ASSERT_FALSE(Open());
+  for (const std::filesystem::path& marked : {Folder(), std::filesystem::path(File())}) {
+    Store::SetInt("coins", Store::GetInt("coins") + 1);
+    ASSERT_TRUE(MarkImmutable(marked, true));
+    EXPECT_THAT(Store::Commit(), Optional(HasSubstr("marked immutable")));
+    ExpectCause(Cause::Immutable, marked);
+    ASSERT_TRUE(MarkImmutable(marked, false));
+    EXPECT_EQ(Store::Commit(), std::nullopt) << marked;
+  }
+  Store::Close();
+  ASSERT_TRUE(MarkImmutable(Folder(), true));
+  EXPECT_TRUE(Open());
+  ExpectCause(Cause::Immutable, Folder());
+  MarkImmutable(Folder(), false);
+}
+
+// A failed commit is tried again through a new connection. It must reach the file that the store opened, in
+// the folder that it holds, and no other file that has come to stand at its path or in its place.
+TEST_F(StoreTest, ACommitTriedAgainReachesOnlyTheFileThatWasOpened) {
+  const TempDir elsewhere;
+  const std::filesystem::path moved = elsewhere.Path() / "moved";
+  const auto failOnce = [] {
+    Store::SetInt("coins", Store::GetInt("coins") + 1);
+    const DiskLimit full(0);
+    ASSERT_TRUE(Store::Commit());
+  };
+  MakeStore();
+  ASSERT_FALSE(Open());
+  failOnce();
+  // The player moves the folder away, and another copy of the game makes a new store where it was.
+  std::filesystem::rename(Folder(), moved);
+  std::filesystem::create_directory(Folder());
+  { const OtherConnection theirs(File(), "CREATE TABLE entries(key TEXT PRIMARY KEY, value)"); }
+  ASSERT_EQ(Store::Commit(), std::nullopt);
+  EXPECT_EQ(Store::PeekInt(moved, "coins"), 2);
+  EXPECT_EQ(Store::PeekInt(Folder(), "coins"), std::nullopt);
+
+  // The file itself is replaced, as by a backup put back while the game runs: it is refused, and left whole.
+  failOnce();
+  std::filesystem::copy_file(moved / "store.sqlite", moved / "copy");
+  std::filesystem::rename(moved / "copy", moved / "store.sqlite");
+  EXPECT_THAT(Store::Commit(), Optional(HasSubstr("is no longer the file that the game opened")));
+  ExpectCause(Cause::Replaced, moved / "store.sqlite");
+  EXPECT_EQ(Store::PeekInt(moved, "coins"), 2);
+  std::filesystem::remove(moved / "store.sqlite");
+  EXPECT_TRUE(Store::Commit());
+  ExpectCause(Cause::Replaced, moved / "store.sqlite");
+  EXPECT_FALSE(std::filesystem::exists(moved / "store.sqlite"));
+  Store::Close();
+  std::filesystem::remove_all(Folder());
+  std::filesystem::rename(moved, Folder());
 }
 
 TEST_F(StoreTest, AValueIsPeekedWithoutOpeningTheStore) {

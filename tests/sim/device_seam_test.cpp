@@ -21,6 +21,7 @@
 #include "state/device_keys.h"
 #include "state/game_data.h"
 #include "state/slot_snapshot.h"
+#include "support/disk_limit.h"
 #include "support/installation.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
@@ -92,10 +93,14 @@ TEST_F(DeviceSeam, AClaimedAdAwardReachesTheDiskWithTheGameThatClaimedIt) {
   }
 }
 
+// What was earned stays off the disk with the game. What the player chose of the device, the language
+// above all, which is chosen by leaving the game, is no part of it and is kept.
 TEST_F(DeviceSeam, AGameThatWouldNotLoadKeepsTheDevicesKeysOffTheDiskToo) {
   Herb::HerbLevel = 99;  // the state layer refuses to write it
   Settings::viewAD_Award = Settings::AwardAd::Watched;
   Settings::GetADAward();
+  Store::SetInt(LanguageBase::LanguageKey, LanguageBase::Traditional);
+  Store::SetYes(DeviceKeys::MusicOn, false);
   EXPECT_TRUE(CommitFrame());
   // Leaving for the title: the save fails, and the title's frames commit plainly.
   EXPECT_FALSE(SaveNow());
@@ -103,6 +108,8 @@ TEST_F(DeviceSeam, AGameThatWouldNotLoadKeepsTheDevicesKeysOffTheDiskToo) {
   EXPECT_FALSE(CommitFrame());
   Crash();
   EXPECT_FALSE(Store::HasKey("leftgem"));
+  EXPECT_EQ(Store::GetInt(LanguageBase::LanguageKey), LanguageBase::Traditional);
+  EXPECT_EQ(Store::GetString(DeviceKeys::MusicOn), "no");
 }
 
 TEST_F(DeviceSeam, AnAdDrawIsCountedOnDiskOnlyWithItsPrize) {
@@ -124,7 +131,8 @@ TEST_F(DeviceSeam, AnAdDrawIsCountedOnDiskOnlyWithItsPrize) {
 
 TEST_F(DeviceSeam, EveryDeviceKeyThatARuleWritesTravelsWithTheSlot) {
   const std::pair<const char*, std::function<void()>> actions[] = {
-      {"a gem pack", [] { EXPECT_TRUE(Purchases::GrantPack(GameConfig::Pay[1])); }},
+      {"a gem pack",
+       [] { EXPECT_EQ(Purchases::GrantPack(GameConfig::Pay[1], "p1"), Purchases::Grant::Paid); }},
       {"a recharge disciple", [] { EXPECT_NE(Purchases::GetStudent(0), None); }},
       {"a share",
        [] {
@@ -144,6 +152,35 @@ TEST_F(DeviceSeam, EveryDeviceKeyThatARuleWritesTravelsWithTheSlot) {
   EXPECT_EQ(Store::GetInt("leftgem"), Player::Gem - GameDefine::shareAwardGem);
   EXPECT_TRUE(Store::IsYes("Mark_RechargeReward01") && Purchases::HasStudent(0));
   EXPECT_TRUE(Store::IsYes("getreviewaward"));
+}
+
+// A crash after the save and before the store heard "complete" makes the store deliver again: the id that
+// came with the grant stops a second payment, and one that a failed save did not keep does not.
+TEST_F(DeviceSeam, APurchaseIsPaidOnceThoughItIsDeliveredAgain) {
+  const auto& pack = GameConfig::Pay[1];
+  {
+    const DiskLimit full(0);
+    EXPECT_EQ(Purchases::GrantPack(pack, "first"), Purchases::Grant::NotSaved);
+  }
+  ExpectTheDiskToHoldThisMoment("a pack that was not saved");
+  EXPECT_EQ(Player::Gem, 0);
+  EXPECT_FALSE(Store::HasKey("grantedPurchases"));
+
+  EXPECT_EQ(Purchases::GrantPack(pack, "first"), Purchases::Grant::Paid);
+  ExpectTheDiskToHoldThisMoment("the pack saved");
+  for (int delivery = 0; delivery < 2; ++delivery) {
+    EXPECT_EQ(Purchases::GrantPack(pack, "first"), Purchases::Grant::PaidBefore);
+  }
+  EXPECT_EQ(Purchases::GrantPack(pack, "second"), Purchases::Grant::Paid);
+  ExpectTheDiskToHoldThisMoment("another purchase of the same pack");
+  EXPECT_EQ(Player::Gem, 2 * pack.IAPParam);
+  EXPECT_FLOAT_EQ(Store::GetFloat("rechargeAmount"), 2 * pack.Cost);
+
+  // Only the last ids are kept, and a store delivers only the last purchase again.
+  for (int id = 0; id < 40; ++id)
+    ASSERT_EQ(Purchases::GrantPack(pack, std::to_string(id)), Purchases::Grant::Paid);
+  EXPECT_EQ(Purchases::GrantPack(pack, "39"), Purchases::Grant::PaidBefore);
+  EXPECT_LT(Store::GetString("grantedPurchases").size(), 100u);
 }
 
 }  // namespace

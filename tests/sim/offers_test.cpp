@@ -71,7 +71,9 @@ TEST(DailyAward, NeedsAWatchedAdAndEndsItsCountdownWhicheverWayTheClockMoves) {
 
 TEST(RewardDisciples, NeedTheirTotalOrTheDevicesMark) {
   FoundWorld();
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Purchases::GrantPack(GameConfig::Pay[0]));
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(Purchases::GrantPack(GameConfig::Pay[0], std::to_string(i)), Purchases::Grant::Paid);
+  }
   EXPECT_FALSE(Purchases::CanGetAnyStudent());
 
   Store::SetFloat("rechargeAmount", 0);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "core/scheduler.h"
 #include "core/store.h"
@@ -9,6 +12,7 @@
 #include "sim/pending.h"
 #include "sim/saving.h"
 #include "state/game_data.h"
+#include "support/as_player.h"
 #include "support/disk_limit.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
@@ -134,6 +138,44 @@ TEST_F(Saving, AFailureThatGoesOnIsToldAtEverySaveWithItsCauseAndSoIsItsEnd) {
   EXPECT_FALSE(SaveNow());
   EXPECT_THAT(log_.lines, ElementsAre(Text(Msg::Saved)));
   EXPECT_THAT(log_.tips, ElementsAre(Text(Notice::SaveFailed)));
+}
+
+// A save that fails names what is wrong, and the file or the folder that it is about.
+TEST_F(Saving, AFailureIsToldAsWhatItIs) {
+  const TempDir folder;
+  const std::filesystem::path file = folder.Path() / "store.sqlite";
+  ASSERT_FALSE(Store::Open(folder.Path()));
+  ASSERT_TRUE(SaveNow());
+  const bool canMark = MarkImmutable(folder.Path(), true) && MarkImmutable(folder.Path(), false);
+  struct Case {
+    std::filesystem::path place;
+    bool (*spoil)(const std::filesystem::path&);
+    bool (*mend)(const std::filesystem::path&);
+    TextId told;
+    bool asPlayer;  // an immutable mark binds root too; permissions bind only a player
+  };
+  const Case cases[] = {
+      {folder.Path(), [](const auto& at) { return MarkImmutable(at, true); },
+       [](const auto& at) { return MarkImmutable(at, false); }, Notice::SaveFailedFolderImmutable, false},
+      {file, [](const auto& at) { return MarkImmutable(at, true); },
+       [](const auto& at) { return MarkImmutable(at, false); }, Notice::SaveFailedImmutable, false},
+      {folder.Path(), [](const auto& at) { return chmod(at.c_str(), 0555) == 0; },
+       [](const auto& at) { return chmod(at.c_str(), 0755) == 0; }, Notice::SaveFailedFolderReadOnly, true},
+  };
+  for (const Case& c : cases) {
+    if (!canMark && !c.asPlayer) continue;
+    ++Player::Gem;
+    log_.Clear();
+    {
+      std::optional<AsPlayer> player;
+      if (c.asPlayer) player.emplace(folder.Path());
+      ASSERT_TRUE(c.spoil(c.place));
+      EXPECT_FALSE(SaveNow());
+      ASSERT_TRUE(c.mend(c.place));
+    }
+    EXPECT_THAT(log_.tips, ElementsAre(Text(c.told))) << Text(c.told);
+    EXPECT_TRUE(SaveNow());
+  }
 }
 
 }  // namespace

@@ -34,17 +34,20 @@ void Cashier::OnInitializeFailed(std::string_view reason) {
 }
 
 // The store forgets a complete purchase, so the pack is granted and saved before the answer; the window
-// only tells of it.
-PurchaseAnswer Cashier::ProcessPurchase(std::string_view productId) {
-  const int pack = GameConfig::FindPack(productId);
-  if (pack != None && !Purchases::GrantPack(GameConfig::Pay[pack])) {
+// only tells of it. A purchase granted before, whose answer a crash cut off, is only answered.
+PurchaseAnswer Cashier::ProcessPurchase(const Purchase& purchase) {
+  const int pack = GameConfig::FindPack(purchase.productId);
+  const Purchases::Grant grant =
+      pack == None ? Purchases::Grant::Paid : Purchases::GrantPack(GameConfig::Pay[pack], purchase.id);
+  if (grant == Purchases::Grant::NotSaved) {
     GameLogic::CloseBuyMask();
     // The store delivers it again until a save takes it; the player hears of it once.
     if (!std::exchange(toldHeld_, true)) GameTip::SystemMsg(Notice::PurchaseHeld);
     return PurchaseAnswer::Pending;
   }
   toldHeld_ = false;
-  Scheduler::After(TipDelay, [id = std::string(productId)] { Scene::Get<UI_Pay>().BuySuccess(id); });
+  if (grant == Purchases::Grant::PaidBefore) return PurchaseAnswer::Complete;
+  Scheduler::After(TipDelay, [id = purchase.productId] { Scene::Get<UI_Pay>().BuySuccess(id); });
   return PurchaseAnswer::Complete;
 }
 

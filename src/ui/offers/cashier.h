@@ -12,7 +12,7 @@ class Cashier : public Component, public PurchaseListener {
   void OnPurchaseClicked(std::string_view productId);
 
   void OnInitializeFailed(std::string_view reason) override;
-  PurchaseAnswer ProcessPurchase(std::string_view productId) override;
+  PurchaseAnswer ProcessPurchase(const Purchase& purchase) override;
   void OnPurchaseFailed(std::string_view productId, std::string_view reason) override;
   void OnInitialized() override { initialized_ = true; }
 

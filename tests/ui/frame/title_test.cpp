@@ -281,4 +281,22 @@ TEST_F(Language, ASwitchOnTheTitleDoesNotSaveTheGameThatWasLeft) {
   EXPECT_NE(SummarizeSlot("0").Name, "stale");
 }
 
+// The game that was open would not load, so it is not saved and what it changed of the device is dropped:
+// the language just chosen is the device's, and is kept.
+TEST_F(Language, ASwitchInAGameThatWouldNotLoadIsKept) {
+  FoundWorld();
+  Enter();
+  Herb::HerbLevel = 99;  // the state layer refuses to write it
+  Run(R"(
+    tap mainUI/function/img_back/btns/btn_setting
+    tap ui_setting/window/btns/btn_language
+    tap ui_language/window/scroll/grid/#1
+    wait 3.75
+    expect mainUI/btn_management/img_txt/Text 門派大殿
+  )");
+  EXPECT_EQ(Herb::HerbLevel, 0);
+  CrashAndRestart();
+  Run("expect mainUI/btn_management/img_txt/Text 門派大殿");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/store.h"
 #include "design/shop.h"
 #include "services/demo_store.h"
+#include "services/purchase_book.h"
 #include "sim/npc_queries.h"
 #include "sim/world_clock.h"
 #include "support/disk_limit.h"
@@ -15,8 +16,18 @@ namespace {
 
 using namespace GameData;
 
+// A full disk: a file may be written over where it already holds bytes, but nothing may be added to the
+// game's saves. The store's own file was made at its full size when the store started.
+class FullDisk : public DiskLimit {
+ public:
+  FullDisk() : DiskLimit(PurchaseBook::FileSize) {}
+};
+
 class GemPacks : public OffersTest {
  protected:
+  std::filesystem::path BookFile() const { return folder.Path() / "demo_store.purchases"; }
+  PurchaseBook Book() const { return PurchaseBook(BookFile()); }
+
   void Ask(int pack) {
     if (!game->At("ui_pay").IsShown()) game->Tap("information/img_back/gem");
     game->Tap(fmt::format("ui_pay/window/list/grid/#{}/btn_iap", pack));
@@ -66,7 +77,7 @@ TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
   Enter();
   Ask(1);
   {
-    const DiskLimit full(0);
+    const FullDisk full;
     Pay();
     EXPECT_EQ(Player::Gem, 0);
     EXPECT_FALSE(Store::HasKey("leftgem") || Store::HasKey("rechargeAmount"));
@@ -77,26 +88,68 @@ TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
   game->Wait(DemoStore::RedeliveryTime);
   game->CloseTips();
   EXPECT_TRUE(said.Has(Msg::PurchaseSucceeded));
+  EXPECT_FALSE(Book().Held());
   CrashAndRestart();
   EXPECT_EQ(Player::Gem, 3000);
   EXPECT_EQ(Store::GetInt("leftgem"), 3000);
   EXPECT_EQ(Store::GetFloat("rechargeAmount"), 4.99f);
 }
 
-// The store keeps what it could not hand over, and hands it over again when the game next meets it.
-TEST_F(GemPacks, APackLeftPendingIsDeliveredInTheNextScene) {
+// The store keeps what it could not hand over on the device, and hands it over again when the game next
+// meets it, even after the player quit while the disk was full.
+TEST_F(GemPacks, APackLeftPendingIsDeliveredAtTheNextStart) {
   Enter();
   Ask(1);
   {
-    const DiskLimit full(0);
+    const FullDisk full;
     Pay();
+    game->CloseTips();
+    Run("tap ui_pay/window/btn_close\ntap mainUI/function/img_back/btns/btn_setting\n"
+        "tap ui_setting/window/btns/btn_quit");
+    EXPECT_TRUE(game->QuitRequested());
+    Restart();
   }
+  ASSERT_EQ(Book().Held().value_or(Purchase()).productId, GameConfig::Pay[1].IAPID);
   Restart();
   game->Wait(DemoStore::AnswerTime + 0.5f);
   game->CloseTips();
   CrashAndRestart();
   EXPECT_EQ(Player::Gem, 3000);
   EXPECT_EQ(Store::GetFloat("rechargeAmount"), 4.99f);
+  EXPECT_FALSE(Book().Held());
+}
+
+// The disk is full before the store could keep the purchase: it takes nothing, and nothing comes later.
+TEST_F(GemPacks, APurchaseThatTheStoreCannotKeepIsNotMade) {
+  Enter();
+  std::filesystem::remove(BookFile());
+  Ask(1);
+  {
+    const DiskLimit full(0);
+    Pay();
+    EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
+  }
+  game->Wait(DemoStore::RedeliveryTime + 1);
+  EXPECT_FALSE(Book().Held());
+  EXPECT_FALSE(Store::HasKey("rechargeAmount"));
+}
+
+// A crash after the save and before the store heard that the purchase was complete: the store delivers it
+// again, and the game, which saved its id with the gems, does not pay it twice.
+TEST_F(GemPacks, APurchaseDeliveredAgainAfterACrashIsPaidOnce) {
+  Enter();
+  Buy(1);
+  const std::string id = Store::GetString("grantedPurchases");
+  ASSERT_FALSE(id.empty());
+  ASSERT_TRUE(Book().Keep(Purchase{id, std::string(GameConfig::Pay[1].IAPID)}));
+  CrashAndRestart();
+  game->Wait(DemoStore::AnswerTime + 0.5f);
+  EXPECT_FALSE(Book().Held());
+  EXPECT_FALSE(said.Has(Msg::PurchaseSucceeded));
+  Buy(0);
+  CrashAndRestart();
+  EXPECT_EQ(Player::Gem, 3600);
+  EXPECT_FLOAT_EQ(Store::GetFloat("rechargeAmount"), 5.98f);
 }
 
 TEST_F(GemPacks, AFailureOrAnUnknownProductPaysNothingAndFreesTheClock) {
@@ -108,7 +161,7 @@ TEST_F(GemPacks, AFailureOrAnUnknownProductPaysNothingAndFreesTheClock) {
   EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
   EXPECT_TRUE(GameLogic::TimeGo);
 
-  ::Scene::Get<Cashier>().ProcessPurchase("something_else");
+  ::Scene::Get<Cashier>().ProcessPurchase({"an-id", "something_else"});
   game->Wait(1);
   EXPECT_EQ(Player::Gem, 0);
   EXPECT_FALSE(Store::HasKey("rechargeAmount"));

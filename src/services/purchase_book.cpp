@@ -1,0 +1,112 @@
+#include "services/purchase_book.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+// Cuts a record cut short by a crash from one that was written whole.
+std::uint64_t Check(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+constexpr std::string_view Nothing = "-";
+
+class File {
+ public:
+  File(const std::filesystem::path& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  ~File() {
+    if (fd_ >= 0) close(fd_);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  explicit operator bool() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const char* bytes, std::size_t size, off_t at) {
+  while (size > 0) {
+    const ssize_t written = pwrite(fd, bytes, size, at);
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+    at += written;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<PurchaseBook::Record> PurchaseBook::Newest() const {
+  const File file(file_, O_RDONLY);
+  if (!file) return std::nullopt;
+  std::optional<Record> newest;
+  for (int copy = 0; copy < 2; ++copy) {
+    std::array<char, RecordSize> bytes{};
+    if (pread(file.Fd(), bytes.data(), bytes.size(), copy * RecordSize) != RecordSize) continue;
+    const std::string_view whole(bytes.data(), bytes.size());
+    const std::string_view line = whole.substr(0, whole.find('\n'));
+    const std::size_t end = line.rfind(' ');
+    if (end == line.npos || line.size() == whole.size()) continue;
+    std::istringstream fields{std::string(line.substr(0, end))};
+    Record record;
+    std::string id, product;
+    if (!(fields >> record.sequence >> id >> product)) continue;
+    if (fmt::format("{:016x}", Check(line.substr(0, end))) != line.substr(end + 1)) continue;
+    if (id != Nothing) record.purchase = Purchase{id, product};
+    if (!newest || record.sequence > newest->sequence) newest = record;
+  }
+  return newest;
+}
+
+std::optional<Purchase> PurchaseBook::Held() const {
+  const std::optional<Record> newest = Newest();
+  return newest ? newest->purchase : std::nullopt;
+}
+
+bool PurchaseBook::Prepare() const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file_, error);
+  if (!error && size >= FileSize) return true;
+  // Written out, not only reserved, so that every later write falls on blocks that the file already owns.
+  const File file(file_, O_WRONLY | O_CREAT);
+  const std::array<char, FileSize> zeros{};
+  const std::size_t from = error ? 0 : size;
+  return file && WriteAll(file.Fd(), zeros.data() + from, FileSize - from, static_cast<off_t>(from)) &&
+         fsync(file.Fd()) == 0;
+}
+
+bool PurchaseBook::Keep(const std::optional<Purchase>& purchase) {
+  if (!Prepare()) return false;
+  const std::optional<Record> newest = Newest();
+  const long long sequence = newest ? newest->sequence + 1 : 1;
+  const std::string fields = purchase ? fmt::format("{} {} {}", sequence, purchase->id, purchase->productId)
+                                      : fmt::format("{} {} {}", sequence, Nothing, Nothing);
+  const std::string line = fmt::format("{} {:016x}\n", fields, Check(fields));
+  if (line.size() > RecordSize) return false;
+  std::array<char, RecordSize> bytes{};
+  line.copy(bytes.data(), line.size());
+  const File file(file_, O_WRONLY);
+  // The copy that is not the newest is written, so that a crash halfway leaves the newest whole.
+  return file && WriteAll(file.Fd(), bytes.data(), bytes.size(), (sequence % 2) * RecordSize) &&
+         fdatasync(file.Fd()) == 0;
+}
+
+std::string NewPurchaseId() {
+  std::random_device device;
+  std::uniform_int_distribution<std::uint64_t> any;
+  return fmt::format("{:016x}", any(device));
+}
