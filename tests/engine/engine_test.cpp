@@ -141,6 +141,16 @@ TEST_F(Engine, ALongListOfRowsOfDifferentHeightsIsAsHighAsTheyAreTogether) {
   EXPECT_EQ(grid.Number("height"), top + height(40));
   game.Run("tap panel/shelf/grid/#6\nexpect panel/shelf/grid/#7 7");
   EXPECT_EQ(list.WithId(6).Position().y, list.WithId(7).Position().y);
+
+  // Texts are measured once; another line of the same text has its height, and a new text its own.
+  const auto fillText = [](const Node& row, const std::string& text) {
+    row.SetNumber("height", 60 * std::ssize(text));
+    row.SetText(text);
+  };
+  list.Fill(std::vector<std::string>{"a", "bbb", "c", "bb"}, fillText);
+  EXPECT_EQ(grid.Number("height"), 180 + 8 + 120);
+  list.Fill(std::vector<std::string>{"bb", "a", "bbb", "dddd", "a"}, fillText);
+  EXPECT_EQ(grid.Number("height"), 120 + 8 + 240 + 8 + 60);
 }
 
 TEST_F(Engine, ControlsAnswerRealInputUnlessTheyAreCovered) {

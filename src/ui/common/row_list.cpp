@@ -1,6 +1,7 @@
 #include "ui/common/row_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -11,6 +12,7 @@ void Park(const Node& row) {
 }
 
 constexpr int NoPlace = -1;
+constexpr std::size_t MostMeasured = 2000;  // texts whose heights are kept
 
 }  // namespace
 
@@ -30,6 +32,9 @@ struct RowList::Sight {
 
   std::vector<int> tags;  // of every entry
   Filler fill;
+  TextOf text;                                     // of an entry that is one
+  std::unordered_map<std::string, float> heights;  // measured, by the text
+
   std::vector<float> tops;  // of each line of rows, and then of the line that would follow the last
   int columns = 1;
   float spacing = 0;
@@ -54,9 +59,16 @@ struct RowList::Sight {
   }
 
   float EntryHeight(int place) {
+    std::string key = text ? text(place) : std::string();
+    if (const auto known = heights.find(key); text && known != heights.end()) return known->second;
     if (!spare) spare = Make();
     fill(spare, place);
-    return spare.Number("height");
+    const float height = spare.Number("height");
+    if (text) {
+      if (heights.size() >= MostMeasured) heights.clear();
+      heights.emplace(std::move(key), height);
+    }
+    return height;
   }
 
   void Lay(std::vector<int> newTags, Filler newFill) {
@@ -177,7 +189,12 @@ RowList::RowList(const Node& grid, std::function<void(const Node&)> bind, std::s
   };
   sight_->view.On("contentYChanged", place);
   sight_->view.On("heightChanged", place);
-  sight_->view.On("cellWidthChanged", place);
+  sight_->view.On("cellWidthChanged", [sight] {
+    if (const auto alive = sight.lock()) {
+      alive->heights.clear();
+      alive->Place(false);
+    }
+  });
   grid_.On("reveal", [sight] {
     if (const auto alive = sight.lock()) alive->Reveal();
   });
@@ -230,4 +247,7 @@ void RowList::Trim(int count) {
   if (grid_.Has("rowCount")) grid_.SetNumber("rowCount", count);
 }
 
-void RowList::Lay(std::vector<int> tags, Filler fill) { sight_->Lay(std::move(tags), std::move(fill)); }
+void RowList::Lay(std::vector<int> tags, Filler fill, TextOf text) {
+  sight_->text = std::move(text);
+  sight_->Lay(std::move(tags), std::move(fill));
+}

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -24,8 +26,10 @@ class RowList {
  public:
   enum class Keep {
     All,
-    InSight,          // rows all of one height
-    InSightMeasured,  // rows whose height depends on what they hold: each entry is measured on a spare row
+    InSight,  // rows all of one height
+    // Rows whose height depends on what they hold: each entry is measured on a spare row, and an entry that
+    // is a text only once for as long as the rows keep their width.
+    InSightMeasured,
   };
 
   explicit RowList(const Node& grid, std::function<void(const Node& row)> bind = {},
@@ -52,8 +56,13 @@ class RowList {
         tags[place] = place;
         if constexpr (std::is_same_v<Entry, int>) tags[place] = (*kept)[place];
       }
-      return Lay(std::move(tags),
-                 [kept, write](const Node& row, int place) { write(row, (*kept)[place], place); });
+      TextOf text;
+      if constexpr (std::is_convertible_v<const Entry&, std::string_view>) {
+        text = [kept](int place) { return std::string((*kept)[place]); };
+      }
+      return Lay(
+          std::move(tags), [kept, write](const Node& row, int place) { write(row, (*kept)[place], place); },
+          std::move(text));
     }
     int count = 0;
     for (const auto& entry : entries) {
@@ -93,11 +102,12 @@ class RowList {
  private:
   struct Sight;
   using Filler = std::function<void(const Node& row, int place)>;
+  using TextOf = std::function<std::string(int place)>;
 
   void AddRow();  // a copy of the template, bound
   Node Take(int place, int id);
   void Trim(int count);  // parks the rows from `count` on
-  void Lay(std::vector<int> tags, Filler fill);
+  void Lay(std::vector<int> tags, Filler fill, TextOf text = {});
 
   Node grid_;
   Node template_;
