@@ -94,11 +94,8 @@ Modal {
                     Header { objectName: "img_character"; text: Msg.Character }
                     Header { objectName: "img_state"; width: parent.width - x; text: Msg.State }
                 }
-                ScrollList {
+                LongList {
                     id: list
-
-                    readonly property int firstInSight: Math.floor(contentY / 108)
-                    readonly property int rowsInSight: Math.ceil(height / 108) + 1
 
                     anchors { fill: parent; topMargin: Theme.touch; bottomMargin: 6 }
                     spacing: 0

@@ -27,7 +27,7 @@ Modal {
         Group {
             objectName: "list"
 
-            ScrollList {
+            LongList {
                 id: list
                 y: intro.y + intro.height + Theme.gap
                 width: parent.width; height: parent.height - y

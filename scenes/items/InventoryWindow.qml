@@ -20,7 +20,7 @@ Modal {
         Group {
             objectName: "img_back"
 
-            ScrollList {
+            LongList {
                 id: shelves
                 y: 60; width: parent.width; height: parent.height - y - footer.height
                 columns: 4

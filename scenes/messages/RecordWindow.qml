@@ -10,7 +10,7 @@ Modal {
         height: 1000
         title: Notice.Chronicle
 
-        ScrollList {
+        LongList {
             id: list
             anchors { fill: parent; topMargin: Theme.gap }
             spacing: 0

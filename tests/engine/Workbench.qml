@@ -12,6 +12,14 @@ Group {
             Template { Button { width: list.cellWidth } }
         }
         Toggle { objectName: "toggle"; y: 400 }
+        LongList {
+            id: shelf
+            objectName: "shelf"
+            x: 420; width: 280; height: 300
+            columns: 2
+
+            Template { Button { width: shelf.cellWidth } }
+        }
         Input { y: 500 }
         Rectangle {
             id: box

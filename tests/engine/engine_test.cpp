@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/scheduler.h"
 #include "core/store.h"
 #include "driver/driver.h"
@@ -82,6 +85,72 @@ TEST_F(Engine, RowsAreScrolledToAndKeepAPressWhileTheyAreRefilled) {
   list.Fill(std::vector{7, 8}, label);
   game.Run("release\nhidden panel/scroll/grid/#29\nexpect panel/scroll/grid/@0 7");
   EXPECT_EQ(tapped, (std::vector{29, 8}));
+}
+
+// Two columns of 72 high buttons, 8 apart, in a view of 300.
+TEST_F(Engine, ALongListHasRowsOnlyInSightAndHandsThemOnAsItScrolls) {
+  const Node view = Scene::Find("panel/shelf");
+  const Node grid = view["grid"];
+  std::vector<int> tapped;
+  std::vector<int> entries(300);
+  std::iota(entries.begin(), entries.end(), 1000);
+  std::string mark = "a";
+  {
+    RowList list(
+        grid, [&](const Node& row) { row.OnClick([&, row] { tapped.push_back(row.Tag().ID); }); },
+        RowList::Keep::InSight);
+    list.Fill(entries, [&](const Node& row, int id) { row.SetText(mark + std::to_string(id)); });
+    EXPECT_EQ(grid.Number("height"), 150 * 80 - 8);
+
+    game.Run("tap panel/shelf/grid/#1101\ntap panel/shelf/grid/#1251\nexpect panel/shelf/grid/#1251 a1251");
+    EXPECT_EQ(tapped, (std::vector{1101, 1251}));
+    EXPECT_FALSE(list.WithId(1101));
+    const Node row = list.WithId(1251);
+    EXPECT_EQ(row.Position().y, 125 * 80);
+    EXPECT_EQ(row.Position().x, view.Number("cellWidth") + 8);
+    const std::size_t made = grid.Children().size();
+    EXPECT_LT(made, 16u);
+    game.Run("tap panel/shelf/grid/#1005");
+    EXPECT_EQ(grid.Children().size(), made);
+
+    mark = "b";
+    list.Rewrite();
+    game.Run("expect panel/shelf/grid/#1251 b1251\npress panel/shelf/grid/#1250");
+    list.Fill(std::vector{7, 8}, [](const Node& row, int id) { row.SetNumber(id); });
+    game.Run("release\nexpect panel/shelf/grid/#7 7\nhidden panel/shelf/grid/#1250");
+    EXPECT_EQ(tapped, (std::vector{1101, 1251, 1005}));
+    EXPECT_EQ(list.Rows().size(), 2u);
+  }
+  // The list is gone, and its view still scrolls.
+  view.SetNumber("contentY", 40);
+  EXPECT_NO_THROW(game.Frame(0));
+}
+
+TEST_F(Engine, ALongListOfRowsOfDifferentHeightsIsAsHighAsTheyAreTogether) {
+  const Node grid = Scene::Find("panel/shelf/grid");
+  RowList list(grid, {}, RowList::Keep::InSightMeasured);
+  const auto height = [](int tag) { return tag == 7 ? 400 : 72 + tag % 3 * 20; };
+  list.FillNumbered(41, [&](const Node& row, int tag) {
+    row.SetNumber("height", height(tag));
+    row.SetNumber(tag);
+  });
+  float top = 0;
+  for (int line = 0; line < 20; ++line) top += std::max(height(2 * line), height(2 * line + 1)) + 8;
+  game.Run("tap panel/shelf/grid/#40\nexpect panel/shelf/grid/#40 40");
+  EXPECT_EQ(list.WithId(40).Position().y, top);
+  EXPECT_EQ(grid.Number("height"), top + height(40));
+  game.Run("tap panel/shelf/grid/#6\nexpect panel/shelf/grid/#7 7");
+  EXPECT_EQ(list.WithId(6).Position().y, list.WithId(7).Position().y);
+
+  // Texts are measured once; another line of the same text has its height, and a new text its own.
+  const auto fillText = [](const Node& row, const std::string& text) {
+    row.SetNumber("height", 60 * std::ssize(text));
+    row.SetText(text);
+  };
+  list.Fill(std::vector<std::string>{"a", "bbb", "c", "bb"}, fillText);
+  EXPECT_EQ(grid.Number("height"), 180 + 8 + 120);
+  list.Fill(std::vector<std::string>{"bb", "a", "bbb", "dddd", "a"}, fillText);
+  EXPECT_EQ(grid.Number("height"), 120 + 8 + 240 + 8 + 60);
 }
 
 TEST_F(Engine, ControlsAnswerRealInputUnlessTheyAreCovered) {

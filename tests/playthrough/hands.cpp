@@ -56,12 +56,7 @@ void Hands::Agree() {
 
 void Hands::Pick(int PId) { Tap(Row(PickerRows, PId)); }
 
-// A long list is written a few rows in each frame.
-void Hands::TapPortrait(int PId) {
-  const std::string portrait = Row(PickerRows, PId) + "/icon";
-  for (int frames = 0; frames < LongestWait && !Sees(portrait); ++frames) game_.Frame(0);
-  Tap(portrait);
-}
+void Hands::TapPortrait(int PId) { Tap(Row(PickerRows, PId) + "/icon"); }
 
 void Hands::TapBar(std::string_view button) { Tap(fmt::format("mainUI/function/img_back/btns/{}", button)); }
 

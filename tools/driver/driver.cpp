@@ -99,22 +99,33 @@ void LayOut(QQuickItem* item) {
   item->ensurePolished();
 }
 
+Node TaggedChild(const Node& parent, int tag) {
+  Node hiddenMatch;
+  for (const Node& child : parent.Children()) {
+    if (!child.Has("tagId") || child.Tag().ID != tag) continue;
+    if (child.IsShown()) return child;
+    hiddenMatch = child;
+  }
+  return hiddenMatch;
+}
+
 Node Child(const Node& parent, std::string_view segment) {
   int number = 0;
   const char* end = segment.data() + segment.size();
   const bool numbered = segment.starts_with('#') || segment.starts_with('@');
   if (!numbered || std::from_chars(segment.data() + 1, end, number).ptr != end)
     return parent.TryFind(segment);
-  Node hiddenMatch;
-  for (const Node& child : parent.Children()) {
-    if (segment[0] == '@') {
-      if (child.IsShown() && number-- == 0) return child;
-    } else if (child.Has("tagId") && child.Tag().ID == number) {
-      if (child.IsShown()) return child;
-      hiddenMatch = child;
-    }
+  if (segment[0] == '#') {
+    // A long list has rows only for the entries in sight, and is asked to scroll to the others.
+    if (const Node row = TaggedChild(parent, number); row.IsShown() || !parent.Has("wantedTag")) return row;
+    parent.SetNumber("wantedTag", number);
+    parent.Trigger("reveal");
+    return TaggedChild(parent, number);
   }
-  return hiddenMatch;
+  for (const Node& child : parent.Children()) {
+    if (child.IsShown() && number-- == 0) return child;
+  }
+  return {};
 }
 
 Node Descend(Node node, std::string_view path) {

@@ -109,11 +109,6 @@ void NpcList::RefreshUI() {
   RefreshStudentInfo();
 }
 
-void NpcList::Update(float frameTime) {
-  if (IsOpen()) rows_.WriteSomeMore();
-  Window::Update(frameTime);
-}
-
 void NpcList::DropFromList(int PId) {
   std::erase(list_curnpcs_, PId);
   RefreshUI();

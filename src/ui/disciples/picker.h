@@ -40,7 +40,6 @@ class NpcList : public Window {
   void OpenWindow_All();
   void CloseWindow() override;
   void RefreshUI() override;
-  void Update(float frameTime) override;
 
   // The open list from top to bottom, which the disciple window browses. Empty while the picker is closed.
   const std::vector<int>& Listed() const { return list_curnpcs_; }

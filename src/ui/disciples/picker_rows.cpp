@@ -57,45 +57,25 @@ void ShowColumns(const Node& atts, int PId, PickerColumns columns) {
 PickerRows::PickerRows(const Node& scroll, Handler select, Handler view)
     : scroll_(scroll),
       view_(std::move(view)),
-      rows_(scroll["grid"], [select, made = 0](const Node& row) mutable {
-        row.SetName(std::to_string(made));
-        row.SetFlag("striped", made++ % 2 == 0);
-        row.OnClick([select, row] { select(row.Tag().ID); });
-      }) {}
+      rows_(
+          scroll["grid"], [select](const Node& row) { row.OnClick([select, row] { select(row.Tag().ID); }); },
+          RowList::Keep::InSight) {}
 
 void PickerRows::Show(const std::vector<int>& PIds, PickerColumns columns) {
   columns_ = columns;
-  rows_.Fill(PIds, [](const Node&, int) {});
-  Refresh();
+  listed_ = PIds;
+  std::erase_if(listed_, std::not_fn(Tasks::IsOurDisciple));
+  rows_.Fill(listed_, [this](const Node& row, int PId, int place) { WriteRow(row, PId, place); });
 }
 
+// The dead leave the list, and so bring later disciples into sight.
 void PickerRows::Refresh() {
-  const auto rows = rows_.Rows();
-  int living = 0;
-  for (const Node& row : rows) {
-    if (Tasks::IsOurDisciple(row.Tag().ID)) {
-      ++living;
-    } else {
-      row.Hide();
-    }
-  }
-  scroll_.SetNumber("rowCount", living);
-
-  // The rows of the dead take no room, and so bring later ones into sight.
-  unwritten_ = std::ssize(rows);
-  const int inSight = static_cast<int>(scroll_.Number("rowsInSight"));
-  next_ = std::clamp(static_cast<int>(scroll_.Number("firstInSight")), 0, std::max(living - inSight, 0));
-  Write(inSight + unwritten_ - living);
+  if (std::ranges::all_of(listed_, Tasks::IsOurDisciple)) return rows_.Rewrite();
+  Show(listed_, columns_);
 }
 
-void PickerRows::Write(int count) {
-  const auto rows = rows_.Rows();
-  for (; count > 0 && unwritten_ > 0; --count, --unwritten_) WriteRow(rows[next_++ % rows.size()]);
-}
-
-void PickerRows::WriteRow(const Node& row) const {
-  const int PId = row.Tag().ID;
-  if (!Tasks::IsOurDisciple(PId)) return;
+void PickerRows::WriteRow(const Node& row, int PId, int place) const {
+  row.SetFlag("striped", place % 2 == 0);
   if (!row.Flag("built")) {
     row.SetFlag("built", true);
     row["icon"].OnClick([this, row] { view_(row.Tag().ID); });

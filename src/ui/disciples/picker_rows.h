@@ -13,8 +13,7 @@ struct PickerColumns {
   bool State = false;
 };
 
-// The picker's rows. Every disciple has a row at once, but only those in sight are written at once: the
-// others follow over the next frames, so that a hundred disciples open as fast as ten.
+// The picker's rows. Only the disciples in sight have rows, so that a hundred open as fast as ten.
 class PickerRows {
  public:
   using Handler = std::function<void(int PId)>;
@@ -23,19 +22,14 @@ class PickerRows {
 
   void Show(const std::vector<int>& PIds, PickerColumns columns);
   void Refresh();
-  void WriteSomeMore() { Write(RowsPerFrame); }
   void ScrollToTop() const { scroll_.SetNumber("contentY", 0); }
 
  private:
-  static constexpr int RowsPerFrame = 4;
-
-  void Write(int count);
-  void WriteRow(const Node& row) const;
+  void WriteRow(const Node& row, int PId, int place) const;
 
   Node scroll_;
   Handler view_;
   RowList rows_;
   PickerColumns columns_;
-  int next_ = 0;
-  int unwritten_ = 0;
+  std::vector<int> listed_;
 };

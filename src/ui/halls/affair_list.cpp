@@ -43,9 +43,11 @@ void OpenNpcListToDealAffair(int beliefId) {
 }  // namespace
 
 AffairList::AffairList(const Node& panel)
-    : SubPanel(panel), beliefList_(panel["window/list/scroll/grid"], [](const Node& row) {
-        row["btn_deal"].OnClick([row] { OpenNpcListToDealAffair(row.Tag().ID); });
-      }) {
+    : SubPanel(panel),
+      beliefList_(
+          panel["window/list/scroll/grid"],
+          [](const Node& row) { row["btn_deal"].OnClick([row] { OpenNpcListToDealAffair(row.Tag().ID); }); },
+          RowList::Keep::InSight) {
   Signals::LastAffairSettled.Connect(*this, [this] { Close(); });
 }
 

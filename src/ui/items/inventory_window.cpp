@@ -20,6 +20,8 @@ namespace Player = GameData::Player;
 
 namespace {
 
+constexpr int RowsInSight = 9 * 4;
+
 // Long enough to see what one pill did before the next is offered.
 constexpr float PillListReturnTime = 1;
 
@@ -43,9 +45,11 @@ std::optional<Msg> WhyNotGiveTo(int PId) {
 }  // namespace
 
 UI_Items::UI_Items()
-    : Window("ui_items"), itemList_(thisUI["window/img_back/scroll/grid"], [this](const Node& row) {
-        row.OnClick([this, row] { SelectItem(row.Tag().ID); });
-      }) {
+    : Window("ui_items"),
+      itemList_(
+          thisUI["window/img_back/scroll/grid"],
+          [this](const Node& row) { row.OnClick([this, row] { SelectItem(row.Tag().ID); }); },
+          RowList::Keep::InSight) {
   thisUI["window/btn_dismantle"].OnClick([this] {
     CloseWindow();
     OpenWindow_Recover();
@@ -61,11 +65,9 @@ UI_Items::UI_Items()
   });
 }
 
-// The rows are made behind the loading cover, so that a full storehouse opens as fast as an empty one.
-void UI_Items::Start() {
-  itemList_.FillNumbered(GameConfig::Item.size(), [](const Node&, int) {});
-  itemList_.Clear();
-}
+// The rows are made behind the loading cover, so that a full storehouse opens as fast as an empty one: at its
+// tallest, the shelves show five lines of four and keep two more above and below.
+void UI_Items::Start() { itemList_.Reserve(RowsInSight); }
 
 void UI_Items::OpenWindow(int itemType, int pid) {
   PId_ = pid;

@@ -3,20 +3,23 @@
 namespace {
 
 constexpr std::size_t MostLines = 100;
+constexpr int RowsInSight = 24;  // of one line each, in the view and a quarter of it above and below
 
 }  // namespace
 
-UI_Record::UI_Record() : Window("ui_record"), record_list_(thisUI["img_back/scroll/grid"]) {}
+UI_Record::UI_Record()
+    : Window("ui_record"), record_list_(thisUI["img_back/scroll/grid"], {}, RowList::Keep::InSightMeasured) {}
 
-// A hundred rows are too many to copy within the frame of a tap, so they are made while the game loads.
-void UI_Record::Start() { record_list_.Reserve(MostLines); }
+// The rows are made while the game loads, so that the first opening only writes them.
+void UI_Record::Start() { record_list_.Reserve(RowsInSight); }
 
 void UI_Record::OpenWindow(RecordType recordType) {
   using namespace GameData::Player;
-  std::vector<std::string_view> recordlist;
+  std::vector<std::string> recordlist;
   for (auto line = EventRecord.size(); line-- > 0 && recordlist.size() < MostLines;) {
     if (EventRecordType[line] == recordType) recordlist.push_back(EventRecord[line]);
   }
-  record_list_.Fill(recordlist, [](const Node& row, std::string_view line) { row["record"].SetText(line); });
+  record_list_.Fill(recordlist,
+                    [](const Node& row, const std::string& line) { row["record"].SetText(line); });
   ShowOnTop();
 }

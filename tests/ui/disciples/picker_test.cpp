@@ -77,13 +77,12 @@ TEST_F(Picker, SortsByEachHeaderAndKeepsTheNewAndTheDyingOnTop) {
   EXPECT_TRUE(List().Listed().empty());
 }
 
-TEST_F(Picker, WritesAHundredRowsWithinASecondAndKeepsThemLive) {
+TEST_F(Picker, ReachesTheLastOfAHundredAndKeepsTheRowsLive) {
   LateGame();
   Begin();
   List().OpenWindow_All();
   const int first = List().Listed().front(), last = List().Listed().back();
   EXPECT_EQ(game->At(Row(first) + "/name").Text(), Npc::Name[first]);
-  game->Wait(0.5f);
   EXPECT_EQ(game->At(Row(last) + "/name").Text(), Npc::Name[last]);
 
   NpcManager::NpcDie(first);
