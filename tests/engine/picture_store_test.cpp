@@ -45,14 +45,16 @@ class PictureStoreTest : public ::testing::Test {
 
 TEST_F(PictureStoreTest, APictureRenderedAheadIsTheOneRenderedOnTheSpot) {
   Open(1.5);
-  const std::vector<Placement> placements = {{Monster, {160, 160}}, {Monster, {90, 60}, 1, 1, true, false}};
+  // A painting of 10 MB too, which is kept and read in bands.
+  const std::vector<Placement> placements = {
+      {Monster, {160, 160}}, {Monster, {90, 60}, 1, 1, true, false}, {"art/scene/title", {720, 1600}}};
   PictureStore::RenderAhead(placements);
   PictureStore::WaitUntilIdle();
   for (const Placement& placement : placements) {
     const Look look = LookAt(placement, 1.5);
     const QImage ahead = PictureStore::Read(look);
-    ASSERT_FALSE(ahead.isNull());
-    EXPECT_EQ(ahead, Render(*Resources::Drawing(Monster), look));
+    ASSERT_FALSE(ahead.isNull()) << placement.sprite.toStdString();
+    EXPECT_EQ(ahead, Render(*Resources::Drawing(placement.sprite), look));
   }
 }
 

@@ -30,6 +30,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -238,7 +239,14 @@ QImage Unpacked(QByteArrayView content, const Look& look) {
                                        band.bytes) == band.bytes;
   };
   std::vector<std::thread> helpers;
-  for (std::size_t index = 1; index < bands.size(); ++index) helpers.emplace_back(unpack, index);
+  for (std::size_t index = 1; index < bands.size(); ++index) {
+    // A process that may start no more threads unpacks the band itself.
+    try {
+      helpers.emplace_back(unpack, index);
+    } catch (const std::system_error&) {
+      unpack(index);
+    }
+  }
   unpack(0);
   for (std::thread& helper : helpers) helper.join();
   if (!std::ranges::all_of(whole, std::identity())) return {};
