@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSvgRenderer>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "driver/driver.h"
 #include "engine/qt/picture_store.h"
@@ -39,14 +45,16 @@ class PictureStoreTest : public ::testing::Test {
 
 TEST_F(PictureStoreTest, APictureRenderedAheadIsTheOneRenderedOnTheSpot) {
   Open(1.5);
-  const std::vector<Placement> placements = {{Monster, {160, 160}}, {Monster, {90, 60}, 1, 1, true, false}};
+  // A painting of 10 MB too, which is kept and read in bands.
+  const std::vector<Placement> placements = {
+      {Monster, {160, 160}}, {Monster, {90, 60}, 1, 1, true, false}, {"art/scene/title", {720, 1600}}};
   PictureStore::RenderAhead(placements);
   PictureStore::WaitUntilIdle();
   for (const Placement& placement : placements) {
     const Look look = LookAt(placement, 1.5);
     const QImage ahead = PictureStore::Read(look);
-    ASSERT_FALSE(ahead.isNull());
-    EXPECT_EQ(ahead, Render(*Resources::Drawing(Monster), look));
+    ASSERT_FALSE(ahead.isNull()) << placement.sprite.toStdString();
+    EXPECT_EQ(ahead, Render(*Resources::Drawing(placement.sprite), look));
   }
 }
 
@@ -68,7 +76,7 @@ TEST_F(PictureStoreTest, AChangedDrawingOrAnotherSizeOrSideIsAnotherFile) {
   EXPECT_NE(PictureStore::FileOf(look), first);
 }
 
-TEST_F(PictureStoreTest, WhatWasShownIsRenderedForTheNextDensityAndOnlyThatDensityStaysOnDisk) {
+TEST_F(PictureStoreTest, WhatWasShownIsRenderedForTheNextDensityAndTheDensityBeforeStaysOnDisk) {
   const Placement shown{Monster, {100, 80}, 1, 2};
   Open(1);
   const Look look = LookAt(shown, 1);
@@ -76,15 +84,14 @@ TEST_F(PictureStoreTest, WhatWasShownIsRenderedForTheNextDensityAndOnlyThatDensi
   PictureStore::WaitUntilIdle();
   ASSERT_FALSE(PictureStore::Read(look).isNull());
 
-  // A larger window in a later run, and then a smaller one in the same.
+  // A larger window in a later run, and then a smaller one in the same: a window moved back finds its own.
   Open(2);
   PictureStore::WaitUntilIdle();
-  EXPECT_TRUE(PictureStore::Read(look).isNull());
   EXPECT_EQ(PictureStore::Read(LookAt(shown, 2)).size(), QSize(200, 160));
   PictureStore::SetDensity(0.5);
   PictureStore::WaitUntilIdle();
-  EXPECT_TRUE(PictureStore::Read(LookAt(shown, 2)).isNull());
-  EXPECT_FALSE(PictureStore::Read(LookAt(shown, 0.5)).isNull());
+  for (const qreal density : {1.0, 2.0, 0.5})
+    EXPECT_FALSE(PictureStore::Read(LookAt(shown, density)).isNull()) << density;
 }
 
 // A new installation has never shown this game's faces or items, only those of the tour that made the seed.
@@ -119,23 +126,140 @@ TEST_F(PictureStoreTest, EveryDrawingOfAFamilyIsRenderedAtTheLooksThatTheSeedSho
     EXPECT_FALSE(rendered("art/ui/icon/kun/k7", {{}, {300, 300}}, density));
     EXPECT_FALSE(rendered("art/ui/button/affairs", list, density));
   }
-  // Those of the density before are gone, and what is rendered as a relative is not recorded as shown.
-  EXPECT_FALSE(rendered("art/ui/icon/hulu", list, 1));
+  // Those of the density before stay, and what is rendered as a relative is not recorded as shown.
+  EXPECT_TRUE(rendered("art/ui/icon/hulu", list, 1));
   QFile record(InFolder(pictures, "placements.txt"));
   EXPECT_FALSE(record.open(QIODevice::ReadOnly) && record.readAll().contains("hulu"));
 }
 
-TEST_F(PictureStoreTest, AFileCutShortIsNotRead) {
+// What a cleaner, a sync tool or a failing disk may do to a render while its picture is shown.
+TEST_F(PictureStoreTest, ARenderDamagedWhileShownLeavesThePictureWholeAndIsMadeAgain) {
+  const Placement placement{Monster, {64, 64}};
+  const Look look = LookAt(placement, 1);
+  const QImage rendered = Render(*Resources::Drawing(Monster), look);
+  const auto resize = [](qint64 by) {
+    return [by](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      file.resize(file.size() + by);
+    };
+  };
+  const auto rewrite = [](qint64 at) {
+    return [at](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      const qint64 offset = at < 0 ? file.size() + at : at;
+      ASSERT_TRUE(file.seek(offset));
+      const char byte = file.read(1)[0];
+      ASSERT_TRUE(file.seek(offset));
+      file.write(QByteArray(1, static_cast<char>(~byte)));
+    };
+  };
+  const std::vector<std::pair<const char*, std::function<void(const QString&)>>> damages = {
+      {"cut short", resize(-1)},
+      {"cut to nothing", [](const QString& path) { QFile(path).resize(0); }},
+      {"grown", resize(1)},
+      {"a pixel rewritten", rewrite(-7)},
+      {"its width rewritten", rewrite(4)},
+      {"its checksum rewritten", rewrite(16)},
+      {"removed", [](const QString& path) { QFile::remove(path); }},
+      {"replaced by a folder",
+       [](const QString& path) {
+         QFile::remove(path);
+         QDir().mkdir(path);
+       }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    SCOPED_TRACE(damage);
+    QDir(InFolder(pictures, {})).removeRecursively();
+    Open(1);
+    PictureStore::RenderAhead({placement});
+    PictureStore::WaitUntilIdle();
+    const QImage shown = PictureStore::Read(look);
+    ASSERT_EQ(shown, rendered);
+
+    const QString path = InFolder(pictures, PictureStore::FileOf(look));
+    apply(path);
+    EXPECT_EQ(shown, rendered);
+    EXPECT_TRUE(PictureStore::Read(look).isNull());
+
+    // The next pass of the worker renders it again, in place of whatever lies there.
+    PictureStore::RenderAhead({placement});
+    PictureStore::WaitUntilIdle();
+    EXPECT_EQ(PictureStore::Read(look), rendered);
+  }
+}
+
+// Another copy of the game, or a render of an older version, as the folder holds them: `minutesAgo` is when
+// it was last shown. Sparse, so that a large one costs the test nothing.
+void PutRender(const QString& path, qint64 bytes, int minutesAgo) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.resize(bytes);
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                               QFileDevice::FileModificationTime));
+}
+
+qint64 FolderBytes(const TempDir& folder) {
+  qint64 bytes = 0;
+  for (const QFileInfo& file : QDir(InFolder(folder, {})).entryInfoList(QDir::Files)) bytes += file.size();
+  return bytes;
+}
+
+TEST_F(PictureStoreTest, PastItsBoundTheFolderLosesTheRendersShownLeastRecentlyWhoeverMadeThem) {
   const Placement placement{Monster, {64, 64}};
   const Look look = LookAt(placement, 1);
   Open(1);
   PictureStore::RenderAhead({placement});
   PictureStore::WaitUntilIdle();
-  QFile file(InFolder(pictures, PictureStore::FileOf(look)));
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  file.resize(file.size() - 1);
-  file.close();
-  EXPECT_TRUE(PictureStore::Read(look).isNull());
+  const QString ours = InFolder(pictures, PictureStore::FileOf(look));
+  PutRender(ours, QFileInfo(ours).size(), 200);
+  // Ten of another copy, of a megabyte each and shown over ten minutes, and a file that is not a render.
+  constexpr qint64 MB = 1 << 20;
+  for (int other = 0; other < 10; ++other)
+    PutRender(InFolder(pictures, QString("other%1.pixels").arg(other)), MB, 100 - other);
+  PutRender(InFolder(pictures, "notes.txt"), MB, 300);
+
+  // Ours is shown now, and then the next run has a bound of 8 MB and room for ours: past 7, it clears down
+  // to 6.
+  ASSERT_FALSE(PictureStore::Read(look).isNull());
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, 8 * MB + (64 << 10));
+  PictureStore::WaitUntilIdle();
+  for (int other = 0; other < 10; ++other)
+    EXPECT_EQ(QFile::exists(InFolder(pictures, QString("other%1.pixels").arg(other))), other >= 4) << other;
+  EXPECT_TRUE(QFile::exists(InFolder(pictures, "notes.txt")));
+  EXPECT_FALSE(PictureStore::Read(look).isNull());
+}
+
+// The layout at twice its size, on a folder that an earlier version filled: a new installation's worker
+// renders what the game's record and its families hold, and the folder stays within its bound.
+TEST_F(PictureStoreTest, AtTwiceTheLayoutTheFolderStaysWithinItsBound) {
+  for (int old = 0; old < 25; ++old)
+    PutRender(InFolder(pictures, QString("old%1.pixels").arg(old)), 10 << 20, 60);
+  const QString seed = Resources::File("art/placements.txt");
+  PictureStore::Open(InFolder(pictures, {}), 2, seed);
+  PictureStore::WaitUntilIdle();
+  EXPECT_LE(FolderBytes(pictures), PictureStore::LargestFolder);
+
+  // The record comes first: all of it is there.
+  QFile record(seed);
+  ASSERT_TRUE(record.open(QIODevice::ReadOnly | QIODevice::Text));
+  int missing = 0;
+  int lines = 0;
+  while (!record.atEnd()) {
+    const QStringList fields = QString::fromUtf8(record.readLine()).trimmed().split('\t');
+    ASSERT_EQ(fields.size(), 7);
+    const Placement placement{fields[0],
+                              {fields[1].toDouble(), fields[2].toDouble()},
+                              fields[3].toDouble(),
+                              fields[4].toInt(),
+                              fields[5] == "1",
+                              fields[6] == "1"};
+    ++lines;
+    if (PictureStore::Read(LookAt(placement, 2)).isNull()) ++missing;
+  }
+  EXPECT_GT(lines, 500);
+  EXPECT_EQ(missing, 0);
 }
 
 }  // namespace
