@@ -15,6 +15,8 @@ class QmlBridge : public QObject {
   Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY fontFamilyChanged)
 
  public:
+  static constexpr double BeatsPerSecond = 12;
+
   QmlBridge();
   ~QmlBridge() override;
 
