@@ -13,4 +13,9 @@ inline constexpr std::string_view Traditional = "AR PL UKai TW";
 // True for everything when neither font is installed, since nothing can then be told.
 bool IsDrawn(char32_t code);
 
+// Renders the glyphs of every text of the game's language, at the sizes that most labels use, for the
+// window's present scale, spending at most `milliseconds` a call; so that a window's first drawing finds them
+// ready. The boot scene calls it in each frame while it waits. Nothing is done once all are loaded.
+void LoadGlyphsAhead(double milliseconds);
+
 }  // namespace Fonts

@@ -25,6 +25,7 @@ class QmlBridge : public QObject {
 
   void KeepBeat(double now);
   void SetCanvas(QQuickItem* canvas) { canvas_ = canvas; }
+  const QString& FontFamily() const { return fontFamily_; }
   void SetFontFamily(const QString& family);
   void TakeTexts();
 
