@@ -32,59 +32,60 @@ Group {
             }
             ImageEffects { source: gameView; blur: mainCamera.blur }
 
-            // The windows. Their order here means nothing: the one opened last lies on top.
+            // The windows, each made the first time that it is needed. Their order here means nothing: the one
+            // opened last lies on top.
             Group {
-                SettingsWindow {}
-                LanguageWindow {}
-                LeaveWindow {}
-                GlanceWindow {}
-                NameDialog { title: Msg.NameYourSect; dice: true }
-                OpeningWindow {}
-                HelpWindow {}
+                Lazy { objectName: "ui_setting"; SettingsWindow {} }
+                Lazy { objectName: "ui_language"; LanguageWindow {} }
+                Lazy { objectName: "ui_newgame"; LeaveWindow {} }
+                Lazy { objectName: "ui_lookself"; GlanceWindow {} }
+                Lazy { objectName: "changename"; NameDialog { title: Msg.NameYourSect; dice: true } }
+                Lazy { objectName: "ui_start"; OpeningWindow {} }
+                Lazy { objectName: "ui_gamehelp"; HelpWindow {} }
 
-                SceneWindow {}
-                SeatChoice {}
-                BattleList {}
+                Lazy { objectName: "ui_sceneinfo"; SceneWindow {} }
+                Lazy { objectName: "ui_choosescene"; SeatChoice {} }
+                Lazy { objectName: "ui_battle"; BattleList {} }
 
-                Picker {}
-                DiscipleWindow {}
-                PostMenu {}
+                Lazy { objectName: "npclist"; Picker {} }
+                Lazy { objectName: "ui_npcInfo"; DiscipleWindow {} }
+                Lazy { objectName: "ui_npcinfomenu"; PostMenu {} }
 
-                MasterWindow {}
-                InventoryWindow {}
-                DrawWindow {}
-                ItemWindow {}
-                TraitPopup {}
-                BuffPopup {}
+                Lazy { objectName: "ui_headinfo"; MasterWindow {} }
+                Lazy { objectName: "ui_items"; InventoryWindow {} }
+                Lazy { objectName: "ui_mystery"; DrawWindow {} }
+                Lazy { objectName: "ui_iteminfo"; ItemWindow {} }
+                Lazy { objectName: "ui_characterinfo"; TraitPopup {} }
+                Lazy { objectName: "ui_buffinfo"; BuffPopup {} }
 
-                DepartmentWindow {}
-                ManagementWindow {}
+                Lazy { objectName: "ui_department"; DepartmentWindow {} }
+                Lazy { objectName: "ui_management"; ManagementWindow {} }
 
-                SkillHallWindow {}
-                SkillWindow {}
-                SkillChoice {}
-                HerbWindow {}
-                ForgeWindow {}
+                Lazy { objectName: "ui_skill"; SkillHallWindow {} }
+                Lazy { objectName: "ui_skillinfo"; SkillWindow {} }
+                Lazy { objectName: "ui_selectskill"; SkillChoice {} }
+                Lazy { objectName: "ui_herb"; HerbWindow {} }
+                Lazy { objectName: "ui_weaponmaker"; ForgeWindow {} }
 
-                SpiritPoolWindow {}
-                PageSpaceWindow {}
-                PageEventWindow {}
-                EpilogueWindow {}
-                TournamentWindow {}
-                SeaLadderWindow {}
-                DreamlandWindow {}
+                Lazy { objectName: "ui_closestudy"; SpiritPoolWindow {} }
+                Lazy { objectName: "ui_godbook"; PageSpaceWindow {} }
+                Lazy { objectName: "ui_godbookevent"; PageEventWindow {} }
+                Lazy { objectName: "ui_over"; EpilogueWindow {} }
+                Lazy { objectName: "ui_knockout"; TournamentWindow {} }
+                Lazy { objectName: "ui_kun"; SeaLadderWindow {} }
+                Lazy { objectName: "ui_schooldreamland"; DreamlandWindow {} }
 
-                AwardWindow {}
-                PayWindow {}
-                RechargeRewardWindow {}
-                ShareWindow {}
-                ReviewWindow {}
-                FollowWindow {}
-                MoreGamesWindow {}
+                Lazy { objectName: "ui_award"; AwardWindow {} }
+                Lazy { objectName: "ui_pay"; PayWindow {} }
+                Lazy { objectName: "ui_rechargereward"; RechargeRewardWindow {} }
+                Lazy { objectName: "ui_share"; ShareWindow {} }
+                Lazy { objectName: "ui_review"; ReviewWindow {} }
+                Lazy { objectName: "ui_focus"; FollowWindow {} }
+                Lazy { objectName: "ui_newgames"; MoreGamesWindow {} }
 
-                ShopWindow {}
-                RecordWindow {}
-                RewardWindow {}
+                Lazy { objectName: "ui_randomshop"; ShopWindow {} }
+                Lazy { objectName: "ui_record"; RecordWindow {} }
+                Lazy { objectName: "ui_reward"; RewardWindow {} }
             }
 
             // Above every window, each over the one before it.

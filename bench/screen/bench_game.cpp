@@ -59,7 +59,7 @@ double BenchGame::PlayDrawn(float seconds) {
 
 std::vector<Node> BenchGame::OpenWindows() const {
   std::vector<Node> roots = GameUI().Children();
-  std::erase_if(roots, [](const Node& root) { return !root.Has("blurs") || !root.IsShown(); });
+  std::erase_if(roots, [](const Node& root) { return !root.IsShown() || !root.Has("blurs"); });
   std::ranges::stable_sort(roots, {}, [](const Node& root) { return root.Number("z"); });
   return roots;
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 import "../../scenes/kit"
 
 Group {
@@ -24,4 +25,12 @@ Group {
         }
     }
     Modal { objectName: "cover" }
+    Lazy {
+        objectName: "later"
+
+        Modal {
+            Button { objectName: "go"; text: "go" }
+            Label { objectName: "words"; y: 100; text: "first" }
+        }
+    }
 }

@@ -62,10 +62,6 @@ UI_Items::UI_Items()
 }
 
 // The rows are made behind the loading cover, so that a full storehouse opens as fast as an empty one.
-void UI_Items::Start() {
-  itemList_.FillNumbered(GameConfig::Item.size(), [](const Node&, int) {});
-  itemList_.Clear();
-}
 
 void UI_Items::OpenWindow(int itemType, int pid) {
   PId_ = pid;

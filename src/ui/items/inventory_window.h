@@ -18,7 +18,6 @@ class UI_Items : public Window {
   void OpenWindow_SchoolGift(int school);
 
   void CloseWindow() override;
-  void Start() override;
   void Update(float frameTime) override;
 
  private:
