@@ -32,10 +32,11 @@ Group {
             }
             ImageEffects { source: gameView; blur: mainCamera.blur }
 
-            // The windows, each made the first time that it is needed. Their order here means nothing: the one
-            // opened last lies on top.
+            // The windows, each made the first time that it is needed, or, when it is `ahead`, under the loading
+            // cover: those that are opened often or are slow to make. Their order here is the order in which
+            // they are made ahead, and means nothing else: the one opened last lies on top.
             Group {
-                Lazy { objectName: "ui_setting"; SettingsWindow {} }
+                Lazy { objectName: "ui_setting"; ahead: true; SettingsWindow {} }
                 Lazy { objectName: "ui_language"; LanguageWindow {} }
                 Lazy { objectName: "ui_newgame"; LeaveWindow {} }
                 Lazy { objectName: "ui_lookself"; GlanceWindow {} }
@@ -43,36 +44,36 @@ Group {
                 Lazy { objectName: "ui_start"; OpeningWindow {} }
                 Lazy { objectName: "ui_gamehelp"; HelpWindow {} }
 
-                Lazy { objectName: "ui_sceneinfo"; SceneWindow {} }
+                Lazy { objectName: "ui_sceneinfo"; ahead: true; SceneWindow {} }
                 Lazy { objectName: "ui_choosescene"; SeatChoice {} }
                 Lazy { objectName: "ui_battle"; BattleList {} }
 
-                Lazy { objectName: "npclist"; Picker {} }
-                Lazy { objectName: "ui_npcInfo"; DiscipleWindow {} }
+                Lazy { objectName: "npclist"; ahead: true; Picker {} }
+                Lazy { objectName: "ui_npcInfo"; ahead: true; DiscipleWindow {} }
                 Lazy { objectName: "ui_npcinfomenu"; PostMenu {} }
 
-                Lazy { objectName: "ui_headinfo"; MasterWindow {} }
-                Lazy { objectName: "ui_items"; InventoryWindow {} }
-                Lazy { objectName: "ui_mystery"; DrawWindow {} }
-                Lazy { objectName: "ui_iteminfo"; ItemWindow {} }
+                Lazy { objectName: "ui_headinfo"; ahead: true; MasterWindow {} }
+                Lazy { objectName: "ui_items"; ahead: true; InventoryWindow {} }
+                Lazy { objectName: "ui_mystery"; ahead: true; DrawWindow {} }
+                Lazy { objectName: "ui_iteminfo"; ahead: true; ItemWindow {} }
                 Lazy { objectName: "ui_characterinfo"; TraitPopup {} }
                 Lazy { objectName: "ui_buffinfo"; BuffPopup {} }
 
-                Lazy { objectName: "ui_department"; DepartmentWindow {} }
-                Lazy { objectName: "ui_management"; ManagementWindow {} }
+                Lazy { objectName: "ui_department"; ahead: true; DepartmentWindow {} }
+                Lazy { objectName: "ui_management"; ahead: true; ManagementWindow {} }
 
-                Lazy { objectName: "ui_skill"; SkillHallWindow {} }
+                Lazy { objectName: "ui_skill"; ahead: true; SkillHallWindow {} }
                 Lazy { objectName: "ui_skillinfo"; SkillWindow {} }
                 Lazy { objectName: "ui_selectskill"; SkillChoice {} }
-                Lazy { objectName: "ui_herb"; HerbWindow {} }
-                Lazy { objectName: "ui_weaponmaker"; ForgeWindow {} }
+                Lazy { objectName: "ui_herb"; ahead: true; HerbWindow {} }
+                Lazy { objectName: "ui_weaponmaker"; ahead: true; ForgeWindow {} }
 
                 Lazy { objectName: "ui_closestudy"; SpiritPoolWindow {} }
-                Lazy { objectName: "ui_godbook"; PageSpaceWindow {} }
+                Lazy { objectName: "ui_godbook"; ahead: true; PageSpaceWindow {} }
                 Lazy { objectName: "ui_godbookevent"; PageEventWindow {} }
                 Lazy { objectName: "ui_over"; EpilogueWindow {} }
-                Lazy { objectName: "ui_knockout"; TournamentWindow {} }
-                Lazy { objectName: "ui_kun"; SeaLadderWindow {} }
+                Lazy { objectName: "ui_knockout"; ahead: true; TournamentWindow {} }
+                Lazy { objectName: "ui_kun"; ahead: true; SeaLadderWindow {} }
                 Lazy { objectName: "ui_schooldreamland"; DreamlandWindow {} }
 
                 Lazy { objectName: "ui_award"; AwardWindow {} }

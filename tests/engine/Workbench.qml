@@ -33,4 +33,6 @@ Group {
             Label { objectName: "words"; y: 100; text: "first" }
         }
     }
+    Lazy { objectName: "soon"; ahead: true; Modal {} }
+    Lazy { objectName: "sooner"; ahead: true; Modal {} }
 }

@@ -93,6 +93,25 @@ TEST_F(Engine, AWindowMadeOnNeedReportsAMissingPathWhenMadeAndIsMadeToBeLookedIn
   EXPECT_THAT([&] { game.Frame(0); }, Fails("\"later\" has no child \"nothing\""));
 }
 
+TEST_F(Engine, WindowsMarkedAheadAreMadeOneAFrameAfterTheScenesFirstAndNoneThatIsNot) {
+  const auto made = [] {
+    std::string names;
+    for (const Lazy* window : Stage::Current().Root().Item()->findChildren<Lazy*>()) {
+      names += window->Made() ? window->Made()->objectName().toStdString() + " " : "";
+    }
+    return names;
+  };
+  Scene::Load("second");
+  game.Frame(0);
+  EXPECT_EQ(made(), "");
+  game.Frame(0);
+  EXPECT_EQ(made(), "soon ");
+  game.Frame(0);
+  game.Frame(0);
+  EXPECT_EQ(made(), "soon sooner ");
+  EXPECT_FALSE(Scene::Find("soon").IsShown());
+}
+
 TEST_F(Engine, ADestroyedCopyLeavesTheTreeAtOnceEvenFromItsOwnHandler) {
   const Node grid = Scene::Find("panel/scroll/grid");
   const Node row = grid["child"].Copy();

@@ -61,8 +61,6 @@ UI_Items::UI_Items()
   });
 }
 
-// The rows are made behind the loading cover, so that a full storehouse opens as fast as an empty one.
-
 void UI_Items::OpenWindow(int itemType, int pid) {
   PId_ = pid;
   Open(Mode::Give, itemType);
