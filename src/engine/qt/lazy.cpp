@@ -1,5 +1,7 @@
 #include "engine/qt/lazy.h"
 
+#include <utility>
+
 Lazy::Lazy(QQuickItem* parent) : QQuickItem(parent) { setVisible(false); }
 
 QQuickItem* Lazy::Make() {
@@ -19,6 +21,9 @@ QQuickItem* Lazy::Make() {
     return nullptr;
   }
   made_ = window;
+  // A component keeps what it needed to make its object until it is gone, and this one's share of the
+  // scene's file is sized for the whole scene: some 0.7 MB for each window.
+  std::exchange(window_, nullptr)->deleteLater();
   setObjectName({});
   emit made();
   return made_;
