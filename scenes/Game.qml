@@ -32,59 +32,61 @@ Group {
             }
             ImageEffects { source: gameView; blur: mainCamera.blur }
 
-            // The windows. Their order here means nothing: the one opened last lies on top.
+            // The windows, each made the first time that it is needed, or, when it is `ahead`, under the loading
+            // cover: those that are opened often or are slow to make. Their order here is the order in which
+            // they are made ahead, and means nothing else: the one opened last lies on top.
             Group {
-                SettingsWindow {}
-                LanguageWindow {}
-                LeaveWindow {}
-                GlanceWindow {}
-                NameDialog { title: Msg.NameYourSect; dice: true }
-                OpeningWindow {}
-                HelpWindow {}
+                Lazy { objectName: "ui_setting"; ahead: true; SettingsWindow {} }
+                Lazy { objectName: "ui_language"; LanguageWindow {} }
+                Lazy { objectName: "ui_newgame"; LeaveWindow {} }
+                Lazy { objectName: "ui_lookself"; GlanceWindow {} }
+                Lazy { objectName: "changename"; NameDialog { title: Msg.NameYourSect; dice: true } }
+                Lazy { objectName: "ui_start"; OpeningWindow {} }
+                Lazy { objectName: "ui_gamehelp"; HelpWindow {} }
 
-                SceneWindow {}
-                SeatChoice {}
-                BattleList {}
+                Lazy { objectName: "ui_sceneinfo"; ahead: true; SceneWindow {} }
+                Lazy { objectName: "ui_choosescene"; SeatChoice {} }
+                Lazy { objectName: "ui_battle"; BattleList {} }
 
-                Picker {}
-                DiscipleWindow {}
-                PostMenu {}
+                Lazy { objectName: "npclist"; ahead: true; Picker {} }
+                Lazy { objectName: "ui_npcInfo"; ahead: true; DiscipleWindow {} }
+                Lazy { objectName: "ui_npcinfomenu"; PostMenu {} }
 
-                MasterWindow {}
-                InventoryWindow {}
-                DrawWindow {}
-                ItemWindow {}
-                TraitPopup {}
-                BuffPopup {}
+                Lazy { objectName: "ui_headinfo"; ahead: true; MasterWindow {} }
+                Lazy { objectName: "ui_items"; ahead: true; InventoryWindow {} }
+                Lazy { objectName: "ui_mystery"; ahead: true; DrawWindow {} }
+                Lazy { objectName: "ui_iteminfo"; ahead: true; ItemWindow {} }
+                Lazy { objectName: "ui_characterinfo"; TraitPopup {} }
+                Lazy { objectName: "ui_buffinfo"; BuffPopup {} }
 
-                DepartmentWindow {}
-                ManagementWindow {}
+                Lazy { objectName: "ui_department"; ahead: true; DepartmentWindow {} }
+                Lazy { objectName: "ui_management"; ahead: true; ManagementWindow {} }
 
-                SkillHallWindow {}
-                SkillWindow {}
-                SkillChoice {}
-                HerbWindow {}
-                ForgeWindow {}
+                Lazy { objectName: "ui_skill"; ahead: true; SkillHallWindow {} }
+                Lazy { objectName: "ui_skillinfo"; SkillWindow {} }
+                Lazy { objectName: "ui_selectskill"; SkillChoice {} }
+                Lazy { objectName: "ui_herb"; ahead: true; HerbWindow {} }
+                Lazy { objectName: "ui_weaponmaker"; ahead: true; ForgeWindow {} }
 
-                SpiritPoolWindow {}
-                PageSpaceWindow {}
-                PageEventWindow {}
-                EpilogueWindow {}
-                TournamentWindow {}
-                SeaLadderWindow {}
-                DreamlandWindow {}
+                Lazy { objectName: "ui_closestudy"; SpiritPoolWindow {} }
+                Lazy { objectName: "ui_godbook"; ahead: true; PageSpaceWindow {} }
+                Lazy { objectName: "ui_godbookevent"; PageEventWindow {} }
+                Lazy { objectName: "ui_over"; EpilogueWindow {} }
+                Lazy { objectName: "ui_knockout"; ahead: true; TournamentWindow {} }
+                Lazy { objectName: "ui_kun"; ahead: true; SeaLadderWindow {} }
+                Lazy { objectName: "ui_schooldreamland"; DreamlandWindow {} }
 
-                AwardWindow {}
-                PayWindow {}
-                RechargeRewardWindow {}
-                ShareWindow {}
-                ReviewWindow {}
-                FollowWindow {}
-                MoreGamesWindow {}
+                Lazy { objectName: "ui_award"; AwardWindow {} }
+                Lazy { objectName: "ui_pay"; PayWindow {} }
+                Lazy { objectName: "ui_rechargereward"; RechargeRewardWindow {} }
+                Lazy { objectName: "ui_share"; ShareWindow {} }
+                Lazy { objectName: "ui_review"; ReviewWindow {} }
+                Lazy { objectName: "ui_focus"; FollowWindow {} }
+                Lazy { objectName: "ui_newgames"; MoreGamesWindow {} }
 
-                ShopWindow {}
-                RecordWindow {}
-                RewardWindow {}
+                Lazy { objectName: "ui_randomshop"; ShopWindow {} }
+                Lazy { objectName: "ui_record"; RecordWindow {} }
+                Lazy { objectName: "ui_reward"; RewardWindow {} }
             }
 
             // Above every window, each over the one before it.

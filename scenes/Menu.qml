@@ -35,7 +35,7 @@ Group {
 
             Group {
                 SlotWindow {}
-                LanguageWindow {}
+                LanguageWindow { objectName: "ui_language" }
             }
 
             MessageLines {}

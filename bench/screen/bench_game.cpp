@@ -64,7 +64,7 @@ double BenchGame::PlayFrames(int count) {
 
 std::vector<Node> BenchGame::OpenWindows() const {
   std::vector<Node> roots = GameUI().Children();
-  std::erase_if(roots, [](const Node& root) { return !root.Has("blurs") || !root.IsShown(); });
+  std::erase_if(roots, [](const Node& root) { return !root.IsShown() || !root.Has("blurs"); });
   std::ranges::stable_sort(roots, {}, [](const Node& root) { return root.Number("z"); });
   return roots;
 }

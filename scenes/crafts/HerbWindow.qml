@@ -4,8 +4,6 @@ import "../kit"
 import "../halls"
 
 Modal {
-    objectName: "ui_herb"
-
     Group {
         objectName: "window"
 

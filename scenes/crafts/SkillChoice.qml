@@ -7,7 +7,6 @@ Modal {
 
     property bool replacing: false
 
-    objectName: "ui_selectskill"
     rank: 1
 
     Scroll {

@@ -4,8 +4,6 @@ import "../kit"
 import "../halls"
 
 Modal {
-    objectName: "ui_skill"
-
     Scroll {
         objectName: "window"
         height: sheet.height + 130

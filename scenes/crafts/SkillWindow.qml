@@ -3,7 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_skillinfo"
     rank: 1
 
     Group {

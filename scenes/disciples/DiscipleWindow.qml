@@ -8,8 +8,6 @@ Modal {
     property bool inFull: true
     property bool mentored: true  // without lessons, the two gifts are all the actions
 
-    objectName: "ui_npcInfo"
-
     // The panels cover the screen, for the sake of the naming dialog; this is their share of the scroll.
     component Paper: Item {
         anchors { centerIn: parent; verticalCenterOffset: 16 }

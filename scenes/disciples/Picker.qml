@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "npclist"
-
     component Header: Tappable {
         property alias text: caption.text
 

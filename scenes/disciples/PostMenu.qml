@@ -3,7 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_npcinfomenu"
 
     Scroll {
         width: 620; height: 410

@@ -17,7 +17,6 @@ Modal {
 
     function ramp(from, to) { return Math.max(0, Math.min(1, (time - from) / (to - from))) }
 
-    objectName: "ui_over"
     color: Theme.ink
     blurs: false
 

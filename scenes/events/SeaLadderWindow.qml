@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_kun"
-
     Scroll {
         objectName: "window"
         title: Msg.SiteLostWhirlpool

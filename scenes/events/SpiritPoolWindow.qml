@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_closestudy"
-
     Scroll {
         id: frame
         objectName: "window"

@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_knockout"
-
     Group {
         objectName: "window"
 

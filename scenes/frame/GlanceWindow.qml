@@ -16,8 +16,6 @@ Modal {
         Paragraph { id: words; x: 122; y: 54; width: parent.width - x - 16; size: 24 }
     }
 
-    objectName: "ui_lookself"
-
     Scroll {
         objectName: "window"
         width: 660; height: entries.height + 150

@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_language"
-
     Scroll {
         objectName: "window"
         width: 560; height: 360

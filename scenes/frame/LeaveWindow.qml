@@ -4,8 +4,6 @@ import "../kit"
 
 // Asks before the game is left for the title, where a new one can be started.
 Modal {
-    objectName: "ui_newgame"
-
     Scroll {
         objectName: "window"
         width: 640; height: 440

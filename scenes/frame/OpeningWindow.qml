@@ -3,7 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_start"
     rank: 1
     color: "#F2151C20"
 

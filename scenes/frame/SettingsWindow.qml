@@ -7,8 +7,6 @@ Modal {
     component Third: Button { width: 198 }
     component Half: Button { width: 304 }
 
-    objectName: "ui_setting"
-
     Scroll {
         objectName: "window"
         height: buttons.y + buttons.height + 136

@@ -3,7 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_buffinfo"
     rank: 1
 
     Scroll {

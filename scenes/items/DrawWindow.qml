@@ -59,8 +59,6 @@ Modal {
         Label { id: words; height: 44 }
     }
 
-    objectName: "ui_mystery"
-
     Scroll {
         objectName: "window"
         height: body.height + 136

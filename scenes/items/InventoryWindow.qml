@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_items"
-
     Scroll {
         objectName: "window"
         height: Math.min(1160, shelves.y + Math.max(330, shelves.contentHeight) + footer.height + 124)

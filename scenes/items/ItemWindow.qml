@@ -15,7 +15,6 @@ Modal {
         value.color: value.text === "0" ? Theme.faded : Theme.pine
     }
 
-    objectName: "ui_iteminfo"
     rank: 1
 
     Scroll {

@@ -12,8 +12,6 @@ Modal {
         data: Column { id: column; x: 16; anchors.verticalCenter: parent.verticalCenter; spacing: 4 }
     }
 
-    objectName: "ui_headinfo"
-
     // The rename dialog belongs to the panel, and covers the whole screen all the same.
     Group {
         objectName: "window"

@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_record"
-
     Scroll {
         objectName: "img_back"
         height: 1000

@@ -4,7 +4,6 @@ import "../kit"
 
 Modal {
     id: root
-    objectName: "ui_reward"
     rank: 1
     onVisibleChanged: if (visible) sparks.play()
 

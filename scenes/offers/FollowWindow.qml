@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_focus"
-
     OfferScroll {
         title: Msg.FollowReward
         painting: "art/scene/banner/herb_hall"

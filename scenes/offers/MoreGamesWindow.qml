@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_newgames"
-
     OfferScroll {
         title: Notice.MoreGamesTitle
         painting: "art/scene/banner/page_space"

@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_pay"
-
     Scroll {
         objectName: "window"
         height: 1060

@@ -28,8 +28,6 @@ Modal {
         Label { id: mark; anchors.fill: button; centred: true; size: Theme.largeText; color: Theme.pine; text: Msg.DiscipleTaken }
     }
 
-    objectName: "ui_rechargereward"
-
     Scroll {
         objectName: "window"
         height: 800

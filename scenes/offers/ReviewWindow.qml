@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_review"
-
     OfferScroll {
         title: Msg.Review
         painting: "art/scene/banner/skill_hall"

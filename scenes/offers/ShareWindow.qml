@@ -7,8 +7,6 @@ Modal {
 
     property bool rewarded: false  // whether a share pays today
 
-    objectName: "ui_share"
-
     OfferScroll {
         title: Msg.ShareReward
         painting: "art/scene/banner/main_hall"

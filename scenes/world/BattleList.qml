@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_battle"
-
     Scroll {
         objectName: "list"
         height: Math.min(1160, 124 + battles.contentHeight)

@@ -2,8 +2,6 @@ import QtQuick
 import "../kit"
 
 Modal {
-    objectName: "ui_sceneinfo"
-
     Group {
         objectName: "window"
 

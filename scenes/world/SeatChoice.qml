@@ -3,8 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    objectName: "ui_choosescene"
-
     Scroll {
         objectName: "window"
         height: 660

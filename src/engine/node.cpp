@@ -8,11 +8,29 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/qt/lazy.h"
 #include "engine/qt/relay.h"
 #include "engine/qt/strings.h"
 
 struct Node::Handle {
   QPointer<QQuickItem> item;
+  // While the object's window is not made: the window, and the way to the object once it is.
+  QPointer<Lazy> window;
+  std::function<Node()> find;
+  bool waiting = false;
+
+  QQuickItem* Resolve(bool make) {
+    if (!waiting) return item;
+    if (window && !window->Made()) {
+      if (!make) return nullptr;
+      window->Make();
+      // What was bound as it was made may have resolved this handle already.
+      if (!waiting) return item;
+    }
+    waiting = false;
+    if (window) item = find ? find().Item() : window->Made();
+    return item;
+  }
 };
 
 namespace {
@@ -47,37 +65,96 @@ QVariant Read(const Node& node, const char* property) {
   return value;
 }
 
-void Write(const Node& node, const char* property, const QVariant& value) {
-  QQuickItem* item = node.Item();
-  if (item && !item->setProperty(property, value)) ReportMissing(node, "property", property);
-}
-
 }  // namespace
 
-Node::Node(QQuickItem* item) : handle_(item ? std::make_shared<Handle>(item) : nullptr) {}
+// What is written to a window that is not made yet waits for it, like its handlers.
+void Node::Write(const char* property, const QVariant& value) const {
+  if (Defer([node = *this, property = std::string(property), value] { node.Write(property.c_str(), value); }))
+    return;
+  QQuickItem* item = Item();
+  if (item && !item->setProperty(property, value)) ReportMissing(*this, "property", property);
+}
+
+void Node::WhenMade(std::function<void()> step) const {
+  if (!Defer(step)) step();
+}
+
+bool Node::Defer(std::function<void()> step) const {
+  if (!Waits()) return false;
+  Lazy* window = handle_->window;
+  QObject::connect(window, &Lazy::made, window, std::move(step), Qt::SingleShotConnection);
+  return true;
+}
+
+Node::Node(QQuickItem* item) {
+  if (!item) return;
+  handle_ = std::make_shared<Handle>();
+  auto* window = qobject_cast<Lazy*>(item);
+  if (window && !window->Made()) {
+    handle_->window = window;
+    handle_->waiting = true;
+  } else {
+    handle_->item = window ? window->Made() : item;
+  }
+}
+
+Node Node::Later(const Node& from, std::function<Node()> find) {
+  Node later;
+  later.handle_ = std::make_shared<Handle>();
+  later.handle_->window = from.handle_->window;
+  later.handle_->find = std::move(find);
+  later.handle_->waiting = true;
+  return later;
+}
+
+Node::operator bool() const { return Waits() || Item() != nullptr; }
+
+bool Node::Waits() const { return handle_ && !handle_->Resolve(false) && handle_->waiting; }
 
 QQuickItem* Node::Item() const {
-  QQuickItem* item = handle_ ? handle_->item.data() : nullptr;
+  QQuickItem* item = handle_ ? handle_->Resolve(true) : nullptr;
+  return item && item->objectName() != Destroyed ? item : nullptr;
+}
+
+QQuickItem* Node::Existing() const {
+  QQuickItem* item = handle_ ? handle_->Resolve(false) : nullptr;
   return item && item->objectName() != Destroyed ? item : nullptr;
 }
 
 Node Node::Find(std::string_view path) const {
-  const Node found = TryFind(path);
+  const Node found = Lookup(path, true);
   if (!found && *this) ReportMissing(*this, "child", path);
   return found;
 }
 
-Node Node::TryFind(std::string_view path) const {
+Node Node::TryFind(std::string_view path) const { return Lookup(path, false); }
+
+Node Node::Lookup(std::string_view path, bool leaveUnmade) const {
+  if (leaveUnmade && Waits()) {
+    return Later(*this, [from = *this, path = std::string(path)] { return from.Find(path); });
+  }
   QQuickItem* item = Item();
   const QString text = ToQt(path);
   for (const QStringView segment : QStringView(text).tokenize(u'/')) {
     if (!item) break;
     item = FirstNamedChild(item, [&](QQuickItem*, const QString& name) { return name == segment; });
+    auto* window = qobject_cast<Lazy*>(item);
+    if (!window) continue;
+    if (!leaveUnmade) {
+      item = window->Make();
+      continue;
+    }
+    const Node unmade(window);
+    const qsizetype rest = segment.data() - text.data() + segment.size() + 1;
+    if (rest >= text.size()) return unmade;
+    return Later(unmade, [unmade, path = text.mid(rest).toStdString()] { return unmade.Find(path); });
   }
   return Node(item);
 }
 
 Node Node::FindNearest(std::string_view name) const {
+  if (Waits())
+    return Later(*this, [from = *this, name = std::string(name)] { return from.FindNearest(name); });
   for (std::deque<Node> open{*this}; !open.empty(); open.pop_front()) {
     if (const Node found = open.front().TryFind(name)) return found;
     std::ranges::copy(open.front().Children(), std::back_inserter(open));
@@ -102,9 +179,12 @@ std::vector<Node> Node::Children() const {
   return children;
 }
 
-std::string Node::Name() const { return *this ? Item()->objectName().toStdString() : std::string(); }
+std::string Node::Name() const {
+  if (Waits() && !handle_->find) return handle_->window->objectName().toStdString();
+  return *this ? Item()->objectName().toStdString() : std::string();
+}
 
-void Node::SetName(std::string_view name) const { Write(*this, "objectName", ToQt(name)); }
+void Node::SetName(std::string_view name) const { Write("objectName", ToQt(name)); }
 
 std::string Node::Path() const {
   const Node parent = Parent();
@@ -139,10 +219,17 @@ void Node::Destroy() const {
 }
 
 void Node::Show(bool shown) const {
+  // A window is made hidden; what is shown or hidden inside it before then waits for it.
+  const bool unmadeWindow = Waits() && !handle_->find;
+  if (unmadeWindow && !shown) return;
+  if (!unmadeWindow && Defer([node = *this, shown] { node.Show(shown); })) return;
   if (QQuickItem* item = Item()) item->setVisible(shown);
 }
 
-bool Node::IsShown() const { return *this && Item()->isVisible(); }
+bool Node::IsShown() const {
+  const QQuickItem* item = Existing();
+  return item && item->isVisible();
+}
 
 // Any object can carry a tag: one that declares neither property gets them here.
 OptionData Node::Tag() const {
@@ -151,6 +238,7 @@ OptionData Node::Tag() const {
 }
 
 void Node::SetTag(int id, int id2) const {
+  if (Defer([node = *this, id, id2] { node.SetTag(id, id2); })) return;
   QQuickItem* item = Item();
   if (!item) return;
   item->setProperty("tagId", id);
@@ -159,24 +247,22 @@ void Node::SetTag(int id, int id2) const {
 
 std::string Node::Text() const { return Read(*this, "text").toString().toStdString(); }
 
-void Node::SetText(std::string_view text) const { Write(*this, "text", ToQt(text)); }
+void Node::SetText(std::string_view text) const { Write("text", ToQt(text)); }
 
 void Node::SetColour(const GameDefine::Colour& colour) const {
   const auto [red, green, blue, alpha] = colour;
-  Write(*this, "color", QColor::fromRgbF(red, green, blue, alpha));
+  Write("color", QColor::fromRgbF(red, green, blue, alpha));
 }
 
-void Node::SetSprite(std::string_view resourcePath) const { Write(*this, "sprite", ToQt(resourcePath)); }
+void Node::SetSprite(std::string_view resourcePath) const { Write("sprite", ToQt(resourcePath)); }
 
-void Node::SetValue(float fraction) const {
-  Write(*this, "value", fraction > 0 ? std::min(fraction, 1.0f) : 0);
-}
+void Node::SetValue(float fraction) const { Write("value", fraction > 0 ? std::min(fraction, 1.0f) : 0); }
 
 void Node::SetOn(bool on) const { SetFlag("on", on); }
 
 bool Node::IsOn() const { return Flag("on"); }
 
-void Node::SetAlpha(float alpha) const { Write(*this, "opacity", alpha); }
+void Node::SetAlpha(float alpha) const { Write("opacity", alpha); }
 
 void Node::SetMirrored(bool horizontally, bool vertically) const {
   SetFlag("mirrored", horizontally);
@@ -196,15 +282,17 @@ bool Node::Flag(const char* property) const { return Read(*this, property).toBoo
 
 float Node::Number(const char* property) const { return Read(*this, property).toFloat(); }
 
-void Node::SetFlag(const char* property, bool value) const { Write(*this, property, value); }
+void Node::SetFlag(const char* property, bool value) const { Write(property, value); }
 
-void Node::SetNumber(const char* property, float value) const { Write(*this, property, value); }
+void Node::SetNumber(const char* property, float value) const { Write(property, value); }
 
 void Node::Trigger(const char* signal) const {
   if (*this && !QMetaObject::invokeMethod(Item(), signal)) ReportMissing(*this, "trigger", signal);
 }
 
 void Node::On(const char* signal, Handler handler) const {
+  if (Defer([node = *this, signal = std::string(signal), handler] { node.On(signal.c_str(), handler); }))
+    return;
   if (!*this) return;
   const auto* relay = new Relay(Item(), signal, std::move(handler));
   if (!relay->Connected()) ReportMissing(*this, "signal", signal);

@@ -9,6 +9,7 @@
 #include "design/game_define.h"
 
 class QQuickItem;
+class QVariant;
 
 // The id tag of a row or button: what it stands for.
 struct OptionData {
@@ -27,16 +28,21 @@ struct Point {
 //
 // Asking an object for what it does not have (a child, a text, a click) is a fault of the scene and is
 // logged with the object's path. Whatever is then asked of the empty handle does nothing.
+//
+// A window that is made on need (`Lazy`) can be found, bound and written before it is made: handlers,
+// properties and tags wait for it, in their order, and it stays unmade while it is only asked whether it
+// is shown, or hidden. Anything else makes it, and a path into it that does not exist is logged then.
 class Node {
  public:
   Node() = default;
   explicit Node(QQuickItem* item);
 
-  explicit operator bool() const { return Item() != nullptr; }
+  explicit operator bool() const;
   bool operator==(const Node& other) const { return Item() == other.Item(); }
   QQuickItem* Item() const;
 
-  // The tree. Only named objects count: layouts and other unnamed wrappers are looked through.
+  // The tree. Only named objects count: layouts and other unnamed wrappers are looked through. `Find`
+  // leaves a window that is not made yet to be made when needed; `TryFind` makes it to see.
   Node Find(std::string_view path) const;
   Node operator[](std::string_view path) const { return Find(path); }
   Node TryFind(std::string_view path) const;
@@ -80,6 +86,11 @@ class Node {
   void SetNumber(const char* property, float value) const;
   void Trigger(const char* signal) const;
 
+  // Runs `step` now, or when the object's window is made, if it is not yet.
+  void WhenMade(std::function<void()> step) const;
+  // Makes the object's window now if it is not made yet, with all that waited for it.
+  void MakeWindow() const { Item(); }
+
   // Handlers stay for the life of the object, so each is bound once.
   using Handler = std::function<void()>;
   void On(const char* signal, Handler handler) const;
@@ -92,5 +103,17 @@ class Node {
 
  private:
   struct Handle;
-  std::shared_ptr<const Handle> handle_;
+
+  // Whether the object lies in a window that is not made yet.
+  bool Waits() const;
+  // The object, without making its window.
+  QQuickItem* Existing() const;
+  Node Lookup(std::string_view path, bool leaveUnmade) const;
+  // Keeps `step` for when the window is made, if it is not made yet.
+  bool Defer(std::function<void()> step) const;
+  void Write(const char* property, const QVariant& value) const;
+  // An object of the same unmade window as `from`, which `find` gives once it is made.
+  static Node Later(const Node& from, std::function<Node()> find);
+
+  std::shared_ptr<Handle> handle_;
 };

@@ -9,6 +9,7 @@
 #include "core/scheduler.h"
 #include "core/store.h"
 #include "engine/audio.h"
+#include "engine/qt/lazy.h"
 #include "engine/qt/picture.h"
 #include "engine/qt/relay.h"
 #include "engine/qt/resources.h"
@@ -56,7 +57,22 @@ void Stage::Frame(float frameTime) {
   if (window_.isExposed()) bridge_.KeepBeat(Scheduler::Now());
   // A scene may send the player on as it starts, as a damaged slot does.
   while (next_) Open(*std::exchange(next_, std::nullopt));
+  MakeNextAhead();
   if (Scheduler::Now() >= nextCommit_) Commit();
+}
+
+// One window a frame, after the scene's first, which shows what covers the wait: a window can take longer
+// to make than a frame lasts, so making them all at once would hold that cover back.
+void Stage::MakeNextAhead() {
+  if (std::exchange(starting_, false)) return;
+  while (!ahead_.empty()) {
+    const QPointer<Lazy> window = ahead_.front();
+    ahead_.pop_front();
+    if (!window || window->Made()) continue;
+    // Its pictures were not there to be seen when the scene was handed to the worker.
+    if (const QQuickItem* made = window->Make()) Picture::RenderAhead(*made);
+    return;
+  }
 }
 
 void Stage::Pause() {
@@ -91,6 +107,10 @@ void Stage::Open(int place) {
            qUtf8Printable(layout.errorString()));
   // Its windows are hidden, and are drawn only when they first open.
   Picture::RenderAhead(*root_);
+  for (Lazy* window : root_->findChildren<Lazy*>()) {
+    if (window->Ahead()) ahead_.emplace_back(window);
+  }
+  starting_ = true;
 
   recipe.AddComponents();
   for (const auto& [type, component] : components_) component->Start();
@@ -102,6 +122,7 @@ void Stage::Close() {
     qDeleteAll(root_->findChildren<Relay*>());
   }
   while (!components_.empty()) components_.pop_back();
+  ahead_.clear();
   Scheduler::Clear();
   Audio::StopLoops();
   root_.reset();

@@ -3,11 +3,14 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
 #include "engine/qt/qml_bridge.h"
 #include "engine/scene.h"
+
+class Lazy;
 
 // The window, and the scene that plays in it. There is one at a time; whoever owns it supplies the frames.
 class Stage {
@@ -42,6 +45,7 @@ class Stage {
  private:
   void Open(int place);
   void Close();
+  void MakeNextAhead();
   void FitCanvas();
   void Commit();
 
@@ -52,6 +56,9 @@ class Stage {
   std::vector<SceneRecipe> scenes_;
   int playing_ = 0;
   std::optional<int> next_;
+  // The windows that the scene makes ahead, and whether its first frame is yet to be drawn.
+  std::deque<QPointer<Lazy>> ahead_;
+  bool starting_ = false;
   std::unique_ptr<QQuickItem> root_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Component>>> components_;
   double nextCommit_ = 0;

@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 import "../../scenes/kit"
 
 Group {
@@ -32,4 +33,14 @@ Group {
         }
     }
     Modal { objectName: "cover" }
+    Lazy {
+        objectName: "later"
+
+        Modal {
+            Button { objectName: "go"; text: "go" }
+            Label { objectName: "words"; y: 100; text: "first" }
+        }
+    }
+    Lazy { objectName: "soon"; ahead: true; Modal {} }
+    Lazy { objectName: "sooner"; ahead: true; Modal {} }
 }

@@ -8,6 +8,8 @@
 #include "core/store.h"
 #include "driver/driver.h"
 #include "engine/device.h"
+#include "engine/qt/lazy.h"
+#include "engine/stage.h"
 #include "support/disk_limit.h"
 #include "support/temp_dir.h"
 #include "ui/common/row_list.h"
@@ -60,6 +62,57 @@ TEST_F(Engine, WhatAnObjectLacksIsReportedWithItsPath) {
   EXPECT_THAT([&] { game.Frame(0); }, Fails("\"panel\" has no child \"scroll/nothing\""));
   Scene::Find("panel/box").SetText("words");
   EXPECT_THAT([&] { game.Frame(0); }, Fails("\"panel/box\" has no property \"text\""));
+}
+
+bool LaterIsMade() { return Stage::Current().Root().Item()->findChild<Lazy*>()->Made() != nullptr; }
+
+TEST_F(Engine, AWindowMadeOnNeedTakesWhatWasBoundAndWrittenBeforeInItsOrder) {
+  const Node window = Scene::Find("later");
+  int taps = 0;
+  window["go"].OnClick([&] { ++taps; });
+  window["words"].SetText("second");
+  window["words"].SetText("third");
+  window["words"].Hide();
+  window.Hide();
+  EXPECT_FALSE(window.IsShown());
+  EXPECT_EQ(window.Name(), "later");
+  EXPECT_FALSE(LaterIsMade());
+
+  window.Show();
+  EXPECT_TRUE(LaterIsMade());
+  EXPECT_EQ(Scene::Find("later/words").Text(), "third");
+  EXPECT_FALSE(window["words"].IsShown());
+  game.Tap(window["go"]);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(Scene::Find("later/go").Path(), "later/go");
+}
+
+TEST_F(Engine, AWindowMadeOnNeedReportsAMissingPathWhenMadeAndIsMadeToBeLookedInto) {
+  Scene::Find("later")["nothing"].OnClick([] {});
+  EXPECT_NO_THROW(game.Frame(0));
+  EXPECT_FALSE(LaterIsMade());
+  EXPECT_TRUE(Scene::TryFind("later/go"));
+  EXPECT_TRUE(LaterIsMade());
+  EXPECT_THAT([&] { game.Frame(0); }, Fails("\"later\" has no child \"nothing\""));
+}
+
+TEST_F(Engine, WindowsMarkedAheadAreMadeOneAFrameAfterTheScenesFirstAndNoneThatIsNot) {
+  const auto made = [] {
+    std::string names;
+    for (const Lazy* window : Stage::Current().Root().Item()->findChildren<Lazy*>()) {
+      names += window->Made() ? window->Made()->objectName().toStdString() + " " : "";
+    }
+    return names;
+  };
+  Scene::Load("second");
+  game.Frame(0);
+  EXPECT_EQ(made(), "");
+  game.Frame(0);
+  EXPECT_EQ(made(), "soon ");
+  game.Frame(0);
+  game.Frame(0);
+  EXPECT_EQ(made(), "soon sooner ");
+  EXPECT_FALSE(Scene::Find("soon").IsShown());
 }
 
 TEST_F(Engine, ADestroyedCopyLeavesTheTreeAtOnceEvenFromItsOwnHandler) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/qt/lazy.h"
 #include "engine/qt/pan_area.h"
 #include "engine/qt/picture.h"
 #include "engine/qt/resources.h"
@@ -39,6 +40,7 @@ QmlBridge::QmlBridge() {
   current = this;
   static bool registered = false;
   if (std::exchange(registered, true)) return;
+  qmlRegisterType<Lazy>(Module, 1, 0, "Lazy");
   qmlRegisterType<PanArea>(Module, 1, 0, "PanArea");
   qmlRegisterType<Picture>(Module, 1, 0, "Picture");
   RegisterSingleton<QmlBridge>("Engine", [] { return current; });

@@ -6,7 +6,7 @@
 #include <QUrl>
 
 // All that the layouts can see of the program, as `import Quinmora`: the texts (`Msg`, `Notice`), the
-// `Picture` and `PanArea` items and this object, `Engine`.
+// `Picture`, `PanArea` and `Lazy` items and this object, `Engine`.
 class QmlBridge : public QObject {
   Q_OBJECT
   // Seconds, in steps of a twelfth. Every endless animation moves on this one beat, so an idle screen is

@@ -49,10 +49,12 @@ UI_Skill::UI_Skill()
                 }),
       record_(thisUI["window/img_back/record"], RecordType::SkillHall) {
   AddSlot(skillInfo_["skill_m"], skillInfo_["skill_m/icon_back"], SkillType::Main);
-  for (int place = 0; const Node& slot : skillInfo_["skill_s/icons"].Children()) {
-    AddSlot(slot, slot,
-            place++ < GameDefine::MaxSchoolSkillCount_S ? SkillType::Technique : SkillType::Ultimate);
-  }
+  skillInfo_.WhenMade([this] {
+    for (int place = 0; const Node& slot : skillInfo_["skill_s/icons"].Children()) {
+      AddSlot(slot, slot,
+              place++ < GameDefine::MaxSchoolSkillCount_S ? SkillType::Technique : SkillType::Ultimate);
+    }
+  });
   lessonButton_.OnClick([this] { Lesson(); });
   Signals::SectSkillsChanged.Connect(*this, [this] {
     if (IsOpen()) RefreshUI();
@@ -69,6 +71,7 @@ void UI_Skill::AddSlot(const Node& slot, const Node& iconBack, int type) {
 }
 
 void UI_Skill::OpenWindow() {
+  thisUI.MakeWindow();
   RefreshUI();
   thisUI.Show();
   GuideTip::CloseGuideTip(GuideStep::OpenSkillHall);

@@ -45,9 +45,12 @@ UI_Kun::UI_Kun() : Window("ui_kun"), panel_(thisUI["window/img_back"]), kunlist(
 
 // The ladder itself never changes, so its rows are made once, under the loading cover rather than at the
 // first tap: two dozen rows of pictures would keep that tap waiting for more than a frame.
-void UI_Kun::Start() { kunlist.FillNumbered(std::ssize(KunList), FillStep); }
+void UI_Kun::Start() {
+  thisUI.WhenMade([this] { kunlist.FillNumbered(std::ssize(KunList), FillStep); });
+}
 
 void UI_Kun::OpenWindow() {
+  thisUI.MakeWindow();
   RefreshUI();
   thisUI.Show();
   panel_["list"].Trigger("showNext");

@@ -36,10 +36,12 @@ PolicyList::PolicyList(const Node& panel, std::function<void()> started)
                  }),
       started_(std::move(started)),
       selectPolicyId_(GameDefine::PolicyId_UnlockHerb) {
-  studyList_.FillNumbered(std::ssize(ManagementStudy), [](const Node& row, int policyId) {
-    row.SetName(std::to_string(policyId));
-    SetIcon(row["icon"], ManagementStudy[policyId].IconId);
-    row["name"].SetText(Text(ManagementStudy[policyId].NameId));
+  panel.WhenMade([this] {
+    studyList_.FillNumbered(std::ssize(ManagementStudy), [](const Node& row, int policyId) {
+      row.SetName(std::to_string(policyId));
+      SetIcon(row["icon"], ManagementStudy[policyId].IconId);
+      row["name"].SetText(Text(ManagementStudy[policyId].NameId));
+    });
   });
   detail_["lock/btn_study"].OnClick([this] { StudyPolicy(); });
   detail_["unlock/btn_cancel"].OnClick([this] {

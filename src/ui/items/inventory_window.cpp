@@ -65,9 +65,11 @@ UI_Items::UI_Items()
   });
 }
 
-// The rows are made behind the loading cover, so that a full storehouse opens as fast as an empty one: at its
-// tallest, the shelves show five lines of four and keep two more above and below.
-void UI_Items::Start() { itemList_.Reserve(RowsInSight); }
+// The rows are made with the window, behind the loading cover, so that a full storehouse opens as fast as an
+// empty one: at its tallest, the shelves show five lines of four and keep two more above and below.
+void UI_Items::Start() {
+  thisUI.WhenMade([this] { itemList_.Reserve(RowsInSight); });
+}
 
 void UI_Items::OpenWindow(int itemType, int pid) {
   PId_ = pid;

@@ -13,10 +13,12 @@ constexpr float LingerTime = 0.1f;
 
 UI_Blur::UI_Blur() : camera_(Scene::Find("Main Camera")) {
   GameLogic::OpenUICount = 0;
+  // A window made on need is asked whether it blurs when it first shows, so that counting makes none.
   for (const Node& root : GameUI().Children()) {
-    if (!root.Has("blurs") || !root.Flag("blurs")) continue;
-    root.OnShown([this](bool shown) { Count(shown); });
-    if (root.IsShown()) Count(true);
+    root.OnShown([this, root](bool shown) {
+      if (root.Has("blurs") && root.Flag("blurs")) Count(shown);
+    });
+    if (root.IsShown() && root.Has("blurs") && root.Flag("blurs")) Count(true);
   }
 }
 
