@@ -5,14 +5,6 @@ import "frame"
 import "messages"
 
 Group {
-    component Entrance: Button {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height / 2 + 270
-        width: 360; height: 100
-        kind: Button.Main
-        label.size: 40
-    }
-
     Group {
         id: canvas
         objectName: "Canvas"

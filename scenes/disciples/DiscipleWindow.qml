@@ -8,29 +8,6 @@ Modal {
     property bool inFull: true
     property bool mentored: true  // without lessons, the two gifts are all the actions
 
-    // The panels cover the screen, for the sake of the naming dialog; this is their share of the scroll.
-    component Paper: Item {
-        anchors { centerIn: parent; verticalCenterOffset: 16 }
-        width: 620
-    }
-
-    component Arrow: Tappable {
-        property alias mirrored: picture.mirrored
-
-        width: Theme.touch; height: Theme.touch
-
-        Picture { id: picture; anchors.centerIn: parent; width: 36; height: 48; sprite: "art/ui/kit/arrow" }
-    }
-
-    component Action: Button { y: parent.height - height; width: 149; label.size: 26 }
-
-    component Lesson: Guide {
-        required property Item paper
-
-        x: paper.x + target.x + target.width / 2; y: paper.y + paper.height - 18
-        below: true
-        opacity: target.visible ? 1 : 0
-    }
 
     Group {
         objectName: "window"

@@ -12,39 +12,6 @@ Item {
     width: parent.width
     height: skills.y + skills.height
 
-    component Section: Card {
-        id: section
-
-        default property alias template: list.rows
-        property alias caption: caption.text
-        property alias emptyText: list.emptyText
-
-        height: 128
-
-        data: [
-            Label { id: caption; x: 14; y: 4; height: 34; size: 24; color: Theme.azurite },
-            ScrollList {
-                id: list
-                anchors { fill: parent; leftMargin: 8; topMargin: 40; bottomMargin: 8 }
-                spacing: 6
-                columns: Math.floor(width / 82)
-                emptyText: Notice.NoneHeld
-            }
-        ]
-    }
-
-    component Tag: Rectangle {
-        property alias name: words.objectName
-
-        width: Math.max(height, words.width + 10); height: 26
-        radius: 9
-        color: Theme.inkGlass
-        visible: opacity > 0
-        opacity: words.text === "" ? 0 : 1
-
-        Label { id: words; anchors.centerIn: parent; size: Theme.smallText; color: Theme.paleGold }
-    }
-
     Section {
         id: traits
         objectName: "character"

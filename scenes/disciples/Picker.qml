@@ -3,24 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    component Header: Tappable {
-        property alias text: caption.text
-
-        width: 118; height: Theme.touch
-        sinks: false
-
-        Rectangle { objectName: "Image"; anchors { fill: parent; margins: 4 } radius: 8; color: "#1B3A4F" }
-        Label { id: caption; y: 10; width: parent.width; height: 40; centred: true; size: 24; color: Theme.paperLight }
-        SortMark { objectName: "up"; rotation: -90 }
-        SortMark { objectName: "down"; rotation: 90 }
-    }
-
-    component SortMark: Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 42; width: 20; height: 28
-        sprite: "art/ui/kit/arrow"
-    }
-
     Scroll {
         titleName: "caption"
 
@@ -85,12 +67,12 @@ Modal {
                         }
                         Label { anchors.centerIn: parent; text: Notice.SortAgain; size: Theme.smallText; color: Theme.paleGold }
                     }
-                    Header { objectName: "img_level"; width: 74; text: Msg.Realm }
-                    Header { objectName: "img_talent"; width: 74; text: Msg.Talent }
-                    Header { objectName: "img_position"; text: Msg.Post }
-                    Header { objectName: "img_scene"; text: Msg.Place }
-                    Header { objectName: "img_character"; text: Msg.Character }
-                    Header { objectName: "img_state"; width: parent.width - x; text: Msg.State }
+                    SortHeader { objectName: "img_level"; width: 74; text: Msg.Realm }
+                    SortHeader { objectName: "img_talent"; width: 74; text: Msg.Talent }
+                    SortHeader { objectName: "img_position"; text: Msg.Post }
+                    SortHeader { objectName: "img_scene"; text: Msg.Place }
+                    SortHeader { objectName: "img_character"; text: Msg.Character }
+                    SortHeader { objectName: "img_state"; width: parent.width - x; text: Msg.State }
                 }
                 LongList {
                     id: list

@@ -12,31 +12,6 @@ Tappable {
     height: 108
     sinks: false
 
-    // Long words break into two even lines.
-    component Cell: Text {
-        width: 118; height: 56
-        leftPadding: text.length > 5 && width < 176 ? 12 : 0
-        rightPadding: leftPadding
-        color: Theme.ink
-        font { family: Engine.fontFamily; pixelSize: Theme.smallText }
-        textFormat: Text.PlainText
-        wrapMode: Text.WrapAnywhere
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-    }
-
-    component Mark: Rectangle {
-        property alias text: words.text
-
-        width: words.width + 12; height: 30
-        radius: 6
-        visible: false
-
-        Label { id: words; anchors.centerIn: parent; size: Theme.smallText; color: Theme.paperLight }
-    }
-
-    component TraitIcon: Picture { width: 38; height: 38 }
-
     Rectangle {
         anchors.fill: parent
         color: row.containsPress ? Theme.jade : row.striped ? "#B0FBF6E9" : "transparent"

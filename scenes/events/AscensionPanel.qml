@@ -6,15 +6,6 @@ import "../kit"
 Modal {
     objectName: "ui_canwu"
 
-    component Gauge: Bar {
-        property alias sprite: mark.sprite
-
-        y: 772; width: 210; height: 22
-        tint: value < 1 ? Theme.azurite : Theme.gold
-
-        Picture { id: mark; x: -62; y: -17; width: 56; height: 56 }
-    }
-
     Scroll {
         objectName: "img_back"
         height: 1060

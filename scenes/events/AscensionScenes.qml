@@ -17,18 +17,6 @@ Item {
     width: 720; height: 1600
     scale: Math.max(1, parent.width / width, parent.height / height)
 
-    // A picture that is placed by its centre, and costs nothing while it is faded out.
-    component Figure: Picture {
-        property real atX: 360
-        property real atY: 800
-
-        x: atX - width / 2; y: atY - height / 2
-        height: width
-        visible: opacity > 0
-    }
-    component Painting: Figure { width: 720; height: 1600 }
-    component Wash: Rectangle { anchors.fill: parent; visible: opacity > 0 }
-
     Painting { sprite: "art/scene/title" }
     Wash { color: "#0A1448"; opacity: 0.78 * (1 - stage.glide(6, 7) + stage.glide(7.8, 8.2) - stage.glide(8.85, 9.3)) }
     Painting {

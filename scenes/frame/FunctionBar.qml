@@ -4,12 +4,6 @@ import "../kit"
 
 // The buttons along the foot of the screen. Its last place is left to the header's way to the world map.
 Item {
-    component Place: IconButton {
-        y: 14; width: 88
-
-        TipDot { x: parent.width - 26; y: 2 }
-    }
-
     objectName: "function"
     anchors.bottom: parent.bottom
     width: parent.width; height: 128

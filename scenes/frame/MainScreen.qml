@@ -6,13 +6,6 @@ import "../kit"
 Group {
     id: screen
 
-    component Side: IconButton {
-        width: 80
-        visible: false
-
-        TipDot { x: parent.width - 24; y: 2 }
-    }
-
     objectName: "mainUI"
 
     Mountain {}

@@ -4,22 +4,6 @@ import "../kit"
 
 // How the sect stands: its power, its array, its pages, and whether it is at war.
 Item {
-    component Tile: Tappable {
-        property alias sprite: picture.sprite
-
-        height: 76
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 14
-            color: "#F7FBF6E9"
-            border { width: 2; color: Theme.gold }
-        }
-        Picture { id: picture; x: 8; y: 10; width: 56; height: 56 }
-    }
-    component Caption: Label { x: 70; y: 7; height: 30; size: Theme.smallText; color: Theme.faded }
-    component Value: Label { x: 70; y: 36; height: 32; size: 24 }
-
     objectName: "base"
     x: 8; y: 104; width: 704; height: 116
 

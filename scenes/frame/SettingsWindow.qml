@@ -3,10 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    component Switch: Toggle { x: 24; width: parent.width - 48 }
-    component Third: Button { width: 198 }
-    component Half: Button { width: 304 }
-
     Scroll {
         objectName: "window"
         height: buttons.y + buttons.height + 136

@@ -3,14 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    // What stands in the place of a card's button.
-    component Status: Paragraph {
-        x: 16; y: parent.height - height - 12; width: parent.width - 32; height: Theme.touch
-        centred: true
-        verticalAlignment: Text.AlignVCenter
-        size: 24
-    }
-
     Group {
         objectName: "window"
 

@@ -11,21 +11,6 @@ Item {
     property alias headTitle: headTitle.text
     property alias headTappable: headSeat.enabled
 
-    component Title: Label {
-        y: 6; width: parent.width; height: 32
-        centred: true
-        size: 24
-        color: Theme.azurite
-    }
-    component Bonus: Label {
-        objectName: "speedup"
-        anchors { bottom: parent.bottom; bottomMargin: 4 }
-        width: parent.width; height: 28
-        centred: true
-        size: Theme.smallText
-        color: Theme.pine
-    }
-
     width: parent.width
     height: 212
 

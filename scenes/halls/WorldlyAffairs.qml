@@ -5,25 +5,6 @@ import "../kit"
 Modal {
     objectName: "ui_sushi"
 
-    component Lore: Paragraph {
-        x: 16; y: 56; width: parent.width - 32
-        size: Theme.smallText
-        color: Theme.faded
-    }
-
-    // A preceptor's seat, with the kingdom's terms beside it.
-    component Kingdom: Seat {
-        property alias title: kingdom.text
-
-        y: 138; width: 122
-        sinks: false
-
-        Label { id: kingdom; x: 120; width: 176; height: 32; size: 24 }
-        Label { id: realm; x: 120; y: 36; height: 30; text: Msg.Realm; size: Theme.smallText; color: Theme.faded }
-        Label { objectName: "level"; x: realm.x + realm.width + 10; y: 36; height: 30; size: 24; color: Theme.bronze }
-        Chip { objectName: "tribute"; x: 120; y: 72 }
-    }
-
     Scroll {
         objectName: "window"
         height: sheet.height + 130

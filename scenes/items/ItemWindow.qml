@@ -3,18 +3,6 @@ import Quinmora
 import "../kit"
 
 Modal {
-    component ItemPanel: DetailPanel {
-        facts: [
-            Label { objectName: "type"; color: Theme.faded },
-            Chip { labelName: "quality"; sprite: "" }
-        ]
-    }
-
-    component Bonus: Stat {
-        width: 170; height: 44
-        value.color: value.text === "0" ? Theme.faded : Theme.pine
-    }
-
     rank: 1
 
     Scroll {

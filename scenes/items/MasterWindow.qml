@@ -4,14 +4,6 @@ import "../kit"
 import "../disciples"
 
 Modal {
-    component Figures: Card {
-        default property alias stats: column.data
-
-        width: 306; height: 176
-
-        data: Column { id: column; x: 16; anchors.verticalCenter: parent.verticalCenter; spacing: 4 }
-    }
-
     // The rename dialog belongs to the panel, and covers the whole screen all the same.
     Group {
         objectName: "window"
@@ -42,7 +34,7 @@ Modal {
                 Row {
                     spacing: 8
 
-                    Figures {
+                    FigureCard {
                         objectName: "info"
 
                         Stat { objectName: "Energy"; caption: Msg.Energy }
@@ -50,7 +42,7 @@ Modal {
                         Stat { objectName: "Age"; caption: Msg.Age; value.text: "???" }
                         Stat { objectName: "Lifespan"; caption: Msg.LifespanLeft; value.text: "???" }
                     }
-                    Figures {
+                    FigureCard {
                         objectName: "att"
 
                         Stat { objectName: "Life"; height: 49; caption: Msg.Life }

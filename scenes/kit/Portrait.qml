@@ -6,11 +6,6 @@ Rectangle {
     property bool mirrored: false
     property bool upsideDown: false
 
-    component Layer: Picture {
-        x: 2; y: 2; width: parent.width - 4; height: parent.height - 4
-        mirrored: parent.mirrored
-    }
-
     objectName: "icon"
     width: 104
     height: width

@@ -1,0 +1,4 @@
+import QtQuick
+import "../kit"
+
+Button { y: parent.height - height; width: 149; label.size: 26 }

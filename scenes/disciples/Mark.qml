@@ -1,0 +1,12 @@
+import QtQuick
+import "../kit"
+
+Rectangle {
+    property alias text: words.text
+
+    width: words.width + 12; height: 30
+    radius: 6
+    visible: false
+
+    Label { id: words; anchors.centerIn: parent; size: Theme.smallText; color: Theme.paperLight }
+}

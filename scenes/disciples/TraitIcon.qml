@@ -1,0 +1,4 @@
+import QtQuick
+import Quinmora
+
+Picture { width: 38; height: 38 }

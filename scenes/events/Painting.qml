@@ -1,0 +1,3 @@
+import QtQuick
+
+Figure { width: 720; height: 1600 }

@@ -1,0 +1,3 @@
+import QtQuick
+
+Rectangle { anchors.fill: parent; visible: opacity > 0 }

@@ -1,0 +1,4 @@
+import QtQuick
+import "../kit"
+
+Button { width: 304 }

@@ -1,0 +1,9 @@
+import QtQuick
+import "../kit"
+
+IconButton {
+    width: 80
+    visible: false
+
+    TipDot { x: parent.width - 24; y: 2 }
+}
