@@ -29,6 +29,11 @@ class FullDisk : public DiskLimit {
 
 class GemPacks : public OffersTest {
  protected:
+  void SetUp() override {
+    KeepTheCompiledQmlApart();
+    OffersTest::SetUp();
+  }
+
   std::filesystem::path BookFile() const { return folder.Path() / "demo_store.purchases"; }
   PurchaseBook Book() const { return PurchaseBook(BookFile()); }
 
