@@ -93,6 +93,8 @@ TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
     EXPECT_FALSE(said.Has(Msg::PurchaseSucceeded));
     EXPECT_TRUE(said.Has(Notice::SaveFailedNoSpace));
     EXPECT_TRUE(said.Has(Notice::PurchaseHeld));
+    EXPECT_FALSE(GameLogic::TimeGo)
+        << "the closing mask let the world go on under the tip of the failed save";
   }
   game->Wait(DemoStore::RedeliveryTime);
   game->CloseTips();
