@@ -11,8 +11,6 @@ Modal {
 
     Scroll {
         id: frame
-        // Low enough that the message lines, which stand above the middle of the screen, leave its title clear.
-        anchors.verticalCenterOffset: 80
         width: 620; height: 370
         title: Msg.Rename
 

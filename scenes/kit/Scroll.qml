@@ -16,6 +16,7 @@ Item {
     anchors.verticalCenterOffset: 10
     width: 696
     height: 1160
+    onYChanged: Theme.titles = Theme.titles.slice()
 
     Rectangle {
         id: silk
@@ -49,10 +50,13 @@ Item {
     }
 
     Picture {
+        id: plaque
         anchors.horizontalCenter: parent.horizontalCenter
         y: -12; width: 420; height: 84
         sprite: "art/ui/kit/plaque"
         visible: caption.text !== ""
+        Component.onCompleted: Theme.titles = Theme.titles.concat([plaque])
+        Component.onDestruction: Theme.titles = Theme.titles.filter(title => title !== plaque)
 
         Label {
             id: caption

@@ -37,4 +37,8 @@ QtObject {
 
     // Counts the openings of windows, so that the latest lies on top.
     property int openings: 0
+
+    // The title plaques of the frames, so that the lines that float over the screen can keep clear of those
+    // in sight. Given anew whenever a frame is made, moves or goes.
+    property var titles: []
 }

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 
 // While it lives no file can be written beyond `bytes`, as on a full disk. Unlike permissions it binds root
 // too.
@@ -26,3 +27,8 @@ class DiskLimit {
   void (*handler_)(int);
   rlimit before_{};
 };
+
+// For a test that plays the game on a full disk: its game neither reads nor writes the compiled QML that
+// every test running beside it shares in the cache folder. While such games wrote it, the tests beside them
+// crashed as they loaded it. Called before the game starts.
+inline void KeepTheCompiledQmlApart() { setenv("QML_DISABLE_DISK_CACHE", "1", 1); }

@@ -18,6 +18,8 @@ class SystemTip : public Component {
  public:
   SystemTip();
 
+  bool AnyOpen() const { return !Tip.Children().empty(); }
+
  private:
   void ShowTip(TipKind kind, const std::string& text, TipWindow window);
   void CloseTip(const Node& tip) const;

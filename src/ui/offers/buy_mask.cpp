@@ -4,6 +4,7 @@
 #include "sim/world_clock.h"
 #include "text/text.h"
 #include "ui/common/window.h"
+#include "ui/messages/tips.h"
 
 void GameLogic::ShowBuyMask(BuyType buytype) {
   const Node mask = GameUI()["ui_restore"];
@@ -14,7 +15,9 @@ void GameLogic::ShowBuyMask(BuyType buytype) {
 }
 
 void GameLogic::CloseBuyMask() {
-  // The time-out may come when the player is already on the way to the title.
-  if (GameData::IsGameLoaded()) WorldTimeContinue();
+  // The time-out may come when the player is already on the way to the title. A tip that opened under the
+  // mask, such as that of a save that failed as a pack was bought, keeps the clock stopped until it closes.
+  const SystemTip* tips = Scene::TryGet<SystemTip>();
+  if (GameData::IsGameLoaded() && !(tips && tips->AnyOpen())) WorldTimeContinue();
   GameUI()["ui_restore"].Hide();
 }

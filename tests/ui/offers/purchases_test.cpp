@@ -1,4 +1,8 @@
 #include <fmt/core.h>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <tuple>
 
 #include "core/store.h"
 #include "design/shop.h"
@@ -25,6 +29,11 @@ class FullDisk : public DiskLimit {
 
 class GemPacks : public OffersTest {
  protected:
+  void SetUp() override {
+    KeepTheCompiledQmlApart();
+    OffersTest::SetUp();
+  }
+
   std::filesystem::path BookFile() const { return folder.Path() / "demo_store.purchases"; }
   PurchaseBook Book() const { return PurchaseBook(BookFile()); }
 
@@ -84,6 +93,8 @@ TEST_F(GemPacks, APackThatCannotBeSavedIsNotGrantedAndTheStoreDeliversItAgain) {
     EXPECT_FALSE(said.Has(Msg::PurchaseSucceeded));
     EXPECT_TRUE(said.Has(Notice::SaveFailedNoSpace));
     EXPECT_TRUE(said.Has(Notice::PurchaseHeld));
+    EXPECT_FALSE(GameLogic::TimeGo)
+        << "the closing mask let the world go on under the tip of the failed save";
   }
   game->Wait(DemoStore::RedeliveryTime);
   game->CloseTips();
@@ -150,6 +161,38 @@ TEST_F(GemPacks, APurchaseDeliveredAgainAfterACrashIsPaidOnce) {
   CrashAndRestart();
   EXPECT_EQ(Player::Gem, 3600);
   EXPECT_FLOAT_EQ(Store::GetFloat("rechargeAmount"), 5.98f);
+}
+
+// The tip that the first failed save opens and the line of the held purchase come together.
+class HeldOnAFullDisk : public GemPacks, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeldOnAFullDisk,
+                         testing::Combine(testing::Values(1280, 1600), testing::Values(0, 1)));
+
+TEST_P(HeldOnAFullDisk, TheLinesLeaveTheTipsTitleInSight) {
+  height = std::get<0>(GetParam());
+  Enter(std::get<1>(GetParam()));
+  Ask(1);
+  {
+    const FullDisk full;
+    Pay();
+  }
+  game->Draw();
+  const QList<QQuickItem*> frame = game->At("tips/open").Children().back()["img_back"].Item()->childItems();
+  const auto plaque = std::ranges::find_if(
+      frame, [](const QQuickItem* piece) { return piece->property("sprite") == "art/ui/kit/plaque"; });
+  ASSERT_NE(plaque, frame.end());
+  const QRectF title = (*plaque)->mapRectToScene((*plaque)->boundingRect());
+  int lines = 0;
+  for (const Node& band : game->At("messages").Children()) {
+    for (const Node& line : band.Children()) {
+      if (!line.IsShown()) continue;
+      ++lines;
+      EXPECT_FALSE(line.Item()->mapRectToScene(line.Item()->boundingRect()).intersects(title))
+          << line["msg"].Text();
+    }
+  }
+  EXPECT_GE(lines, 1);
 }
 
 TEST_F(GemPacks, AFailureOrAnUnknownProductPaysNothingAndFreesTheClock) {
