@@ -38,12 +38,14 @@ playthrough: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora-playthrough
 	build/bin/quinmora-playthrough --keep build/playthrough --shot build/playthrough-failure.png
 
-# The rules on a made-up late game of fixed size; the screens on the scripted player's late save.
+# The rules on a made-up late game of fixed size; the screens on the scripted player's late save, in a window
+# of SIZE pixels.
+SIZE ?= 720x1280
 bench: build
 	@test -f build/playthrough/late/store.sqlite || $(MAKE) --no-print-directory playthrough
 	build/bin/quinmora-rule-bench
 	build/bin/quinmora-screen-bench --data-dir build/playthrough/late
-	build/bin/quinmora-screen-bench --data-dir build/playthrough/late --openings
+	build/bin/quinmora-screen-bench --data-dir build/playthrough/late --openings --size $(SIZE)
 	bench/process.sh build/bin build/playthrough/late
 	bench/pictures.sh build/bin
 

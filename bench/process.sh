@@ -1,6 +1,6 @@
 #!/bin/bash
 # Measures the real program with the software renderer: its start, and the sect view left alone.
-# Usage: bench/process.sh BIN_FOLDER [DATA_FOLDER]
+# Usage: [IDLE_SECONDS=120] bench/process.sh BIN_FOLDER [DATA_FOLDER]
 set -euo pipefail
 
 bin=$1
@@ -58,6 +58,7 @@ awk -v ticks=$(($(cpu_ticks) - ticks)) -v hertz="$(getconf CLK_TCK)" -v drawn=$(
     printf "Sect view left alone    %.1f %% of a core, %.1f frames a second, %d MB\n",
            100 * ticks / hertz / seconds, drawn / seconds, $2 / 1024
   }' "/proc/$game/status"
+echo "Load                    $(cat /proc/loadavg)"
 
 # The pictures that the first run rendered ahead are on disk now.
 kill -TERM $game

@@ -1,7 +1,8 @@
 #include "screen/bench_game.h"
 
 #include <algorithm>
-#include <ctime>
+#include <chrono>
+#include <fstream>
 
 #include "core/store.h"
 #include "engine/qt/picture.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 64;
+// A frame of a screen that refreshes sixty times a second.
+constexpr float FrameTime = 1.0f / 60;
 
 void LoadMeasuredGame() {
   if (measuredFolder.empty()) return LateGame();
@@ -27,7 +29,8 @@ void LoadMeasuredGame() {
 Driver::Options Installed(const TempDir& folder, const std::function<void()>& prepare,
                           const std::filesystem::path& pictures) {
   InstallMeasuredGame(folder.Path(), prepare);
-  return {.DataFolder = folder.Path(), .PictureFolder = pictures};
+  return {
+      .DataFolder = folder.Path(), .Width = windowWidth, .Height = windowHeight, .PictureFolder = pictures};
 }
 
 }  // namespace
@@ -46,13 +49,15 @@ BenchGame::BenchGame(const std::function<void()>& prepare, const std::filesystem
   CloseWindows();
 }
 
-double BenchGame::PlayDrawn(float seconds) {
+double BenchGame::PlayDrawn(float seconds) { return PlayFrames(std::max(1, qRound(seconds / FrameTime))); }
+
+double BenchGame::PlayFrames(int count) {
   double longest = 0;
-  for (; seconds > 0; seconds -= FrameTime) {
-    const double start = CpuTime();
+  for (int frame = 0; frame < count; ++frame) {
+    const double start = WallTime();
     driver_.Frame(FrameTime);
     driver_.Draw();
-    longest = std::max(longest, CpuTime() - start);
+    longest = std::max(longest, WallTime() - start);
   }
   return longest;
 }
@@ -79,4 +84,14 @@ std::vector<TourStop> WindowStops() {
   return stops;
 }
 
-double CpuTime() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double WallTime() {
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string MachineLoad() {
+  std::ifstream file("/proc/loadavg");
+  std::string line;
+  std::getline(file, line);
+  return line.empty() ? "unknown" : line;
+}

@@ -11,6 +11,10 @@
 // The data folder whose game is measured. It is only read. Without one, the game is LateGame().
 inline std::filesystem::path measuredFolder;
 
+// The window's size in pixels. The canvas is scaled to it, and the pictures are rendered for it.
+inline int windowWidth = 720;
+inline int windowHeight = 1280;
+
 // Makes `folder` the data folder of the measured game, as `prepare` leaves it.
 void InstallMeasuredGame(const std::filesystem::path& folder, const std::function<void()>& prepare = {});
 
@@ -23,8 +27,9 @@ class BenchGame {
 
   Driver* operator->() { return &driver_; }
 
-  // Frames as the player gets them: each is drawn. Gives the processor time of the longest, in milliseconds.
+  // Frames as the player gets them, each updated and drawn. Gives the wall time of the longest, in ms.
   double PlayDrawn(float seconds);
+  double PlayFrames(int count);
 
   // What lies over the main screen, lowest first.
   std::vector<Node> OpenWindows() const;
@@ -38,5 +43,10 @@ class BenchGame {
 // The stops of the tour that show their window by their opening call alone.
 std::vector<TourStop> WindowStops();
 
-// The processor time that the program has used, in milliseconds. Other programs hardly disturb it.
-double CpuTime();
+// In milliseconds, on a steady clock. A frame is timed on the main thread from its start to its end, which is
+// what the player waits for, however many threads Qt paints with in between. Other programs on the machine
+// lengthen it: print the load beside the figures.
+double WallTime();
+
+// The first line of /proc/loadavg.
+std::string MachineLoad();

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <QCommandLineParser>
 
+#include <cstdio>
+
 #include "screen/bench_game.h"
 #include "screen/openings.h"
 
@@ -9,7 +11,8 @@ int main(int argc, char** argv) {
 
   QCommandLineParser options;
   options.addOptions({{"data-dir", "Measure the game saved in DIR, not a made-up late one.", "DIR"},
-                      {"openings", "Time the opening of each window instead."},
+                      {"openings", "Time the opening of each window and of the world map instead."},
+                      {"size", "Measure a window of WxH pixels, 720x1280 by default.", "WxH", "720x1280"},
                       {"install", "Only put the measured game into DIR, for the real program.", "DIR"}});
   options.addPositionalArgument("prefix", "Only the openings whose stops begin so.", "[prefix]");
   {
@@ -18,6 +21,13 @@ int main(int argc, char** argv) {
     options.process(application);
   }
   measuredFolder = options.value("data-dir").toStdString();
+  const QStringList size = options.value("size").split('x');
+  windowWidth = size.value(0).toInt();
+  windowHeight = size.value(1).toInt();
+  if (size.size() != 2 || windowWidth <= 0 || windowHeight <= 0) {
+    std::fprintf(stderr, "The size \"%s\" is not like 720x1280.\n", qUtf8Printable(options.value("size")));
+    return EXIT_FAILURE;
+  }
 
   if (options.isSet("install")) {
     InstallMeasuredGame(options.value("install").toStdString());

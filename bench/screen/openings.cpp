@@ -7,56 +7,116 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
 #include "engine/stage.h"
 #include "screen/bench_game.h"
 #include "support/temp_dir.h"
+#include "ui/world/world_map.h"
 
 namespace {
 
-// A frame that takes longer is seen as a hitch.
-constexpr double FrameBudget = 16;
+// A frame that takes longer misses the refresh of a screen that shows sixty a second.
+constexpr double FrameBudget = 1000.0 / 60;
 
-// In milliseconds. A new installation has rendered ahead only what the game's own record names and what the
-// scenes hold from their start; a returning player has also what was shown in the sessions before.
-enum Figure { NewCall, NewDraw, FirstCall, FirstDraw, LaterCall, LaterDraw, FrameAfter, FigureCount };
-using Figures = std::array<double, FigureCount>;
+// The frames after an opening, in which its animation plays and its lists fill.
+constexpr int FramesAfter = 30;
+
+// Each opening is timed three times: in the first session of a new installation, first in a later session,
+// and again in that session. A new installation has rendered ahead only what the game's own record names and
+// what the scenes hold from their start; a later session has also what was shown in the sessions before.
+enum Moment : int { NewInstallation, FirstInSession, Again, MomentCount };
+
+// In milliseconds of wall time: the call with the frame that it causes, which is what the player waits for
+// from the tap to the picture; of that, the drawing; and the longest of the frames after.
+enum Part : int { Open, Draw, Then };
+constexpr int PartCount = 3;
+
+using Figures = std::array<double, MomentCount * PartCount>;
+constexpr std::size_t At(Moment moment, Part part) {
+  return static_cast<std::size_t>(moment * PartCount + part);
+}
 
 struct Opening {
   char window[32] = {};
   Figures figures{};
 };
 
-// The time of the call with the layout that it causes, and then of drawing the frame.
-std::pair<double, double> TimeOpening(BenchGame& game, const TourStop& stop) {
-  double laidOut = 0;
-  const QObject watcher;
-  QObject::connect(&Stage::Current().Window(), &QQuickWindow::afterAnimating, &watcher,
-                   [&] { laidOut = CpuTime(); });
-  const double start = CpuTime();
-  stop.Open();
-  game->Draw();
-  return {laidOut - start, CpuTime() - laidOut};
+void KeepWorst(Figures& worst, const Figures& figures) {
+  std::ranges::transform(worst, figures, worst.begin(), std::ranges::max);
 }
 
-// The first session of an installation only opens the window, and keeps what it rendered for the next.
-Opening Measure(const TourStop& stop, const std::filesystem::path& pictures, bool returning) {
+void TimeOpening(BenchGame& game, const std::function<void()>& open, Figures& figures, Moment moment) {
+  double drawStart = 0;
+  const QObject watcher;
+  QObject::connect(&Stage::Current().Window(), &QQuickWindow::afterAnimating, &watcher,
+                   [&] { drawStart = WallTime(); });
+  const double start = WallTime();
+  open();
+  game.PlayFrames(1);
+  const double end = WallTime();
+  figures[At(moment, Open)] = end - start;
+  figures[At(moment, Draw)] = end - drawStart;
+  QObject::disconnect(&Stage::Current().Window(), nullptr, &watcher, nullptr);
+  figures[At(moment, Then)] = game.PlayFrames(FramesAfter);
+}
+
+// A new installation's session only opens the window, and keeps what it rendered for the next.
+Opening MeasureWindow(const TourStop& stop, const std::filesystem::path& pictures, bool returning) {
   BenchGame game(stop.Prepare, pictures);
   Opening opening;
-  Figures& figures = opening.figures;
   if (!returning) {
-    std::tie(figures[NewCall], figures[NewDraw]) = TimeOpening(game, stop);
-    game.PlayDrawn(0.5f);
+    TimeOpening(game, stop.Open, opening.figures, NewInstallation);
     return opening;
   }
-  std::tie(figures[FirstCall], figures[FirstDraw]) = TimeOpening(game, stop);
+  TimeOpening(game, stop.Open, opening.figures, FirstInSession);
   const std::vector<Node> open = game.OpenWindows();
   (open.empty() ? stop.Name : open.back().Name()).copy(opening.window, sizeof opening.window - 1);
-  figures[FrameAfter] = game.PlayDrawn(0.5f);
   game.CloseWindows();
-  std::tie(figures[LaterCall], figures[LaterDraw]) = TimeOpening(game, stop);
+  // A player takes a moment before opening it again.
+  game.PlayDrawn(0.5f);
+  TimeOpening(game, stop.Open, opening.figures, Again);
+  return opening;
+}
+
+// The map appears only at the end of its opening effect: its opening is the longest frame until then.
+void TimeMapOpening(BenchGame& game, Figures& figures, Moment moment) {
+  constexpr int MostFrames = static_cast<int>((GameDefine::OpenWorldMapEffectTime + 1) * 60);
+  const double start = WallTime();
+  Scene::Get<WorldMap>().OpenWorldMap();
+  game.PlayFrames(1);
+  double longest = WallTime() - start;
+  for (int frame = 0; !Scene::Get<WorldMap>().IsOpen() && frame < MostFrames; ++frame) {
+    longest = std::max(longest, game.PlayFrames(1));
+  }
+  figures[At(moment, Open)] = longest;
+  figures[At(moment, Then)] = game.PlayFrames(FramesAfter);
+}
+
+struct MapOpening {
+  Figures figures{};
+  double panning = 0;
+};
+
+MapOpening MeasureMap(const std::filesystem::path& pictures, bool returning) {
+  constexpr int Steps = 128;
+  BenchGame game({}, pictures);
+  MapOpening opening;
+  if (!returning) {
+    TimeMapOpening(game, opening.figures, NewInstallation);
+    return opening;
+  }
+  TimeMapOpening(game, opening.figures, FirstInSession);
+  for (int step = 0; step <= Steps; ++step) {
+    const float x = std::lerp(GameDefine::SceneMinPos[0], GameDefine::SceneMaxPos[0], 1.0f * step / Steps);
+    game->At("Main Camera").SetNumber("centreX", x);
+    opening.panning = std::max(opening.panning, game.PlayFrames(1));
+  }
+  Scene::Get<WorldMap>().CloseWorldMap();
+  game.PlayDrawn(GameDefine::OpenWorldMapEffectTime + 1);
+  TimeMapOpening(game, opening.figures, Again);
   return opening;
 }
 
@@ -71,20 +131,21 @@ bool Apart(Measurement measure) {
   return status == 0;
 }
 
-std::optional<Opening> MeasureApart(const TourStop& stop, const std::filesystem::path& pictures,
-                                    bool returning) {
-  static auto* shared = static_cast<Opening*>(
-      mmap(nullptr, sizeof(Opening), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  if (!Apart([&] { *shared = Measure(stop, pictures, returning); })) return std::nullopt;
+// Runs the measurement in a process of its own, since a first time comes only once.
+template <typename Result, typename Measurement>
+std::optional<Result> MeasureApart(Measurement measure) {
+  static auto* shared = static_cast<Result*>(
+      mmap(nullptr, sizeof(Result), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  if (!Apart([&] { *shared = measure(); })) return std::nullopt;
   return *shared;
 }
 
 // What a new installation has rendered by the time that the title is left, once the worker is done: the
 // game's record of its tour, the families of pictures that it names, and what the scenes hold. Each stop gets
 // a copy, of links to the same files, since the pictures are only replaced.
-class NewInstallation {
+class Installation {
  public:
-  NewInstallation() {
+  Installation() {
     if (!Apart([this] { BenchGame game({}, folder_.Path()); })) throw DriverError("the game did not start");
   }
 
@@ -102,56 +163,96 @@ class NewInstallation {
   TempDir folder_;
 };
 
-std::optional<Opening> MeasureTwoSessions(const TourStop& stop, const NewInstallation& installation) {
+// The first session of a new installation, and then a later one on what it left.
+template <typename Result, typename Measurement>
+std::optional<Result> MeasureTwoSessions(const Installation& installation, Measurement measure) {
   const TempDir pictures;
   installation.CopyTo(pictures.Path());
-  const auto first = MeasureApart(stop, pictures.Path(), false);
-  auto opening = MeasureApart(stop, pictures.Path(), true);
-  if (!first || !opening) return std::nullopt;
-  std::copy_n(first->figures.begin(), FirstCall, opening->figures.begin());
-  return opening;
+  const auto first = MeasureApart<Result>([&] { return measure(pictures.Path(), false); });
+  auto later = MeasureApart<Result>([&] { return measure(pictures.Path(), true); });
+  if (!first || !later) return std::nullopt;
+  std::copy_n(first->figures.begin(), PartCount, later->figures.begin());
+  return later;
 }
 
-void KeepWorst(Figures& worst, const Figures& figures) {
-  std::ranges::transform(worst, figures, worst.begin(), std::ranges::max);
-}
-
-void PrintRow(std::string_view name, const Figures& figures) {
-  fmt::print("{:<24}", name);
-  for (const double figure : figures) fmt::print("{:>11.1f}", figure);
+void PrintHeading(std::string_view first) {
+  fmt::print("{:<24}{:>21}{:>21}{:>21}\n", "", "new installation", "first in a session", "again");
+  fmt::print("{:<24}", first);
+  for (int moment = 0; moment < MomentCount; ++moment) fmt::print("{:>7}{:>7}{:>7}", "open", "draw", "then");
   fmt::print("\n");
 }
 
-}  // namespace
+void PrintRow(std::string_view name, const Figures& figures, int decimals = 1) {
+  fmt::print("{:<24}", name);
+  for (const double figure : figures) {
+    if (std::isnan(figure)) {
+      fmt::print("{:>7}", "");
+    } else {
+      fmt::print("{:>7.{}f}", figure, decimals);
+    }
+  }
+  fmt::print("\n");
+}
 
-bool ReportOpenings(std::string_view prefix) {
+bool ReportWindows(std::string_view prefix, const Installation& installation) {
   std::map<std::string, Figures> windows;
   bool allOpened = true;
-  const NewInstallation installation;
   for (const TourStop& stop : WindowStops()) {
     if (!stop.Name.starts_with(prefix)) continue;
-    if (const auto opening = MeasureTwoSessions(stop, installation)) {
+    const auto opening = MeasureTwoSessions<Opening>(installation, [&](const auto& pictures, bool returning) {
+      return MeasureWindow(stop, pictures, returning);
+    });
+    if (opening) {
       KeepWorst(windows[opening->window], opening->figures);
     } else {
       fmt::print(stderr, "The stop \"{}\" could not be measured.\n", stop.Name);
       allOpened = false;
     }
   }
+  if (windows.empty()) return allOpened;
 
-  fmt::print("{:<24}{:>22}{:>22}{:>22}{:>11}\n", "", "new installation", "first in a session", "again", "");
-  fmt::print("{:<24}", "Window (ms)");
-  for (int pair = 0; pair < 3; ++pair) fmt::print("{:>11}{:>11}", "open", "draw");
-  fmt::print("{:>11}\n", "then");
+  PrintHeading("Window (ms)");
   Figures worst{};
   Figures misses{};
   for (const auto& [name, figures] : windows) {
     PrintRow(name, figures);
     KeepWorst(worst, figures);
-    for (int figure = 0; figure < FigureCount; ++figure) misses[figure] += figures[figure] > FrameBudget;
+    for (std::size_t figure = 0; figure < misses.size(); ++figure)
+      misses[figure] += figures[figure] > FrameBudget;
   }
   PrintRow("worst", worst);
-  fmt::print("{:<24}", fmt::format("over {:.0f} ms, of {}", FrameBudget, windows.size()));
-  for (const double count : misses) fmt::print("{:>11.0f}", count);
-  fmt::print("\n");
+  PrintRow(fmt::format("over {:.1f} ms, of {}", FrameBudget, windows.size()), misses, 0);
   return allOpened;
+}
+
+bool ReportMap(const Installation& installation) {
+  const auto map = MeasureTwoSessions<MapOpening>(
+      installation, [](const auto& pictures, bool returning) { return MeasureMap(pictures, returning); });
+  if (!map) {
+    fmt::print(stderr, "The world map could not be measured.\n");
+    return false;
+  }
+  PrintHeading("World map (ms)");
+  Figures figures = map->figures;
+  // The map is drawn only as its opening effect ends: there is no one frame of the call to tell apart.
+  for (int moment = 0; moment < MomentCount; ++moment) figures[At(Moment(moment), Draw)] = NAN;
+  PrintRow("world map", figures);
+  fmt::print("{:<24}{:>7.1f}, the longest frame while the camera crosses it\n", "world map, panning",
+             map->panning);
+  return true;
+}
+
+}  // namespace
+
+bool ReportOpenings(std::string_view prefix) {
+  fmt::print("Wall time of each frame on the main thread, updated and drawn, at {} x {}. Load before: {}\n",
+             windowWidth, windowHeight, MachineLoad());
+  fmt::print(
+      "open: the call and its frame; draw: of which the drawing; then: the longest of the {} frames after\n",
+      FramesAfter);
+  const Installation installation;
+  bool measured = ReportWindows(prefix, installation);
+  if (std::string_view("world-map").starts_with(prefix)) measured = ReportMap(installation) && measured;
+  fmt::print("Load after: {}\n", MachineLoad());
+  return measured;
 }

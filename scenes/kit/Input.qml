@@ -33,7 +33,7 @@ Rectangle {
         clip: true
         color: Theme.ink
         selectionColor: Theme.azurite
-        font { family: Engine.fontFamily; pixelSize: Theme.largeText }
+        font { family: Engine.fontFamily; pixelSize: Theme.largeText; hintingPreference: Font.PreferNoHinting }
         // The caret waits in front of the hint, not in the middle of it.
         horizontalAlignment: hint.visible ? TextInput.AlignLeft : TextInput.AlignHCenter
         leftPadding: hint.visible ? (width - hint.contentWidth) / 2 - 4 : 0

@@ -9,6 +9,9 @@ Text {
     color: Theme.ink
     font.family: Engine.fontFamily
     font.pixelSize: size
+    // The Chinese fonts carry no hints of their own: hinting them sent every glyph through FreeType's
+    // auto-hinter, the largest single cost of a window's first drawing, and phones draw them unhinted too.
+    font.hintingPreference: Font.PreferNoHinting
     fontSizeMode: Text.HorizontalFit
     minimumPixelSize: Theme.smallText
     elide: Text.ElideRight

@@ -1,5 +1,4 @@
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QOffscreenSurface>
@@ -13,6 +12,7 @@
 #include <cstdio>
 #include <random>
 
+#include "app/frame_timer.h"
 #include "app/scenes.h"
 #include "app/single_copy.h"
 #include "app/start_failure.h"
@@ -25,8 +25,6 @@
 #include "engine/stage.h"
 
 namespace {
-
-constexpr int FrameMilliseconds = 16;
 
 volatile std::sig_atomic_t askedToEnd = 0;
 
@@ -115,20 +113,7 @@ int Play(const QGuiApplication& application) {
   const Listener listener;
   Signals::QuitRequested.Connect(listener, [] { askedToEnd = 1; });
 
-  QElapsedTimer sinceLastFrame;
-  sinceLastFrame.start();
-  QTimer frames;
-  frames.setTimerType(Qt::PreciseTimer);
-  frames.callOnTimeout([&] {
-    if (askedToEnd) return QCoreApplication::exit();
-    const float frameTime = static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f;
-    sinceLastFrame.start();
-    const SceneRecipe* before = &stage.Playing();
-    stage.Frame(frameTime);
-    // The time spent loading a scene is not time spent in it.
-    if (&stage.Playing() != before) sinceLastFrame.start();
-  });
-  frames.start(FrameMilliseconds);
+  const FrameTimer frames(stage, [] { return askedToEnd != 0; });
 
   const int status = application.exec();
   stage.Pause();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -36,6 +37,10 @@ void Advance(float seconds) {
 }
 
 double Now() { return now; }
+
+double NextDue() {
+  return waiting.empty() ? std::numeric_limits<double>::infinity() : waiting.begin()->first.first;
+}
 
 void Clear() { waiting.clear(); }
 

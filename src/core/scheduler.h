@@ -16,6 +16,9 @@ void Advance(float seconds);
 // The sum of all frame times.
 double Now();
 
+// When the first waiting call is due, on the time of Now(); infinity when none waits.
+double NextDue();
+
 // Drops every waiting call and sequence.
 void Clear();
 
@@ -45,7 +48,8 @@ class Wait {
   float seconds_;
 };
 
-// Adds up frame times and says when a period is full. The excess is dropped: a long frame counts once.
+// Adds up frame times and says when a period is full. What the frame ran over counts towards the next period,
+// so that a second stays a second when frames come seldom; but a long frame counts once.
 class Interval {
  public:
   explicit constexpr Interval(float period) : period_(period) {}
@@ -53,7 +57,8 @@ class Interval {
   bool Elapsed(float frameTime) {
     timekeeping_ += frameTime;
     if (timekeeping_ < period_) return false;
-    timekeeping_ = 0;
+    timekeeping_ -= period_;
+    if (timekeeping_ >= period_) timekeeping_ = 0;
     return true;
   }
 

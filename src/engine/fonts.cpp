@@ -1,13 +1,22 @@
 #include "engine/fonts.h"
 
+#include <QElapsedTimer>
 #include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
+#include <QtMath>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/qt/strings.h"
+#include "engine/stage.h"
+#include "text/text.h"
 
 namespace Fonts {
 namespace {
@@ -22,7 +31,71 @@ std::vector<QRawFont> InstalledFonts() {
   return fonts;
 }
 
+// The sizes of most labels, in canvas pixels: the small text, the body text, and the one between, which the
+// lists use. Each more would hold another megabyte of glyphs for the whole session.
+constexpr int CommonSizes[] = {22, 24, 26};
+
+// The game's own characters in the language being played, each once.
+QString CharactersOfTheTexts() {
+  std::set<char32_t> seen;
+  QString characters;
+  for (int id = 0; id < MsgCount + static_cast<int>(NoticeNames().size()); ++id) {
+    for (const char32_t code : ToQt(LanguageBase::GetString(id)).toUcs4()) {
+      if (code > ' ' && seen.insert(code).second) characters += QString::fromUcs4(&code, 1);
+    }
+  }
+  return characters;
+}
+
+// Characters are drawn in runs of this many, which costs less than one at a time; the scratch holds one run.
+constexpr int Run = 16;
+
+struct GlyphsToLoad {
+  QString family;
+  qreal scale = 1;
+  QString characters;
+  qsizetype next = 0;  // over the characters at each size in turn
+};
+
 }  // namespace
+
+void LoadGlyphsAhead(double milliseconds) {
+  static std::optional<GlyphsToLoad> left;
+  static bool done = false;
+  if (done) return;
+  QElapsedTimer spent;
+  spent.start();
+  Stage& stage = Stage::Current();
+  if (!left) {
+    const qreal scale = stage.Root().Item()->parentItem()->scale() * stage.Window().devicePixelRatio();
+    left = GlyphsToLoad{
+        .family = stage.Bridge().FontFamily(), .scale = scale, .characters = CharactersOfTheTexts()};
+  }
+  // The glyphs are kept by the font, whatever they are drawn on: the image is only somewhere to draw them.
+  const int largest = *std::ranges::max_element(CommonSizes);
+  QImage scratch(qCeil(Run * largest * left->scale), qCeil(2 * largest * left->scale), QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  painter.scale(left->scale, left->scale);
+  const qsizetype count = std::ssize(CommonSizes) * left->characters.size();
+  int fontSize = 0;
+  while (left->next < count && spent.nsecsElapsed() < milliseconds * 1e6) {
+    const int size = CommonSizes[left->next / left->characters.size()];
+    if (size != fontSize) {
+      QFont font(left->family);
+      font.setPixelSize(fontSize = size);
+      font.setHintingPreference(QFont::PreferNoHinting);
+      painter.setFont(font);
+    }
+    const qsizetype character = left->next % left->characters.size();
+    const qsizetype run = std::min<qsizetype>(Run, left->characters.size() - character);
+    painter.drawText(QPointF(0, size), left->characters.mid(character, run));
+    left->next += run;
+  }
+  if (left->next >= count) {
+    done = true;
+    left.reset();
+  }
+}
 
 bool IsDrawn(char32_t code) {
   static const std::vector<QRawFont> fonts = InstalledFonts();

@@ -18,4 +18,9 @@ bool IsDrawn(char32_t code);
 // modifiers, or a sequence joined into one picture. Views into `text`, which is UTF-8.
 std::vector<std::string_view> Characters(std::string_view text);
 
+// Renders the glyphs of every text of the game's language, at the sizes that most labels use, for the
+// window's present scale, spending at most `milliseconds` a call; so that a window's first drawing finds them
+// ready. The boot scene calls it in each frame while it waits. Nothing is done once all are loaded.
+void LoadGlyphsAhead(double milliseconds);
+
 }  // namespace Fonts

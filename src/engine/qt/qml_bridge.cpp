@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* Module = "Quinmora";
-constexpr double BeatsPerSecond = 12;
 
 QmlBridge* current = nullptr;
 

@@ -15,6 +15,8 @@ class QmlBridge : public QObject {
   Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY fontFamilyChanged)
 
  public:
+  static constexpr double BeatsPerSecond = 12;
+
   QmlBridge();
   ~QmlBridge() override;
 
@@ -25,6 +27,7 @@ class QmlBridge : public QObject {
 
   void KeepBeat(double now);
   void SetCanvas(QQuickItem* canvas) { canvas_ = canvas; }
+  const QString& FontFamily() const { return fontFamily_; }
   void SetFontFamily(const QString& family);
   void TakeTexts();
 

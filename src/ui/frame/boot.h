@@ -6,4 +6,5 @@
 class Loading : public Component {
  public:
   void Start() override;
+  void Update(float frameTime) override;
 };

@@ -1,0 +1,86 @@
+#include "app/frame_timer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/scheduler.h"
+#include "engine/stage.h"
+
+namespace {
+
+constexpr int FrameMilliseconds = 16;
+
+// A glide of the camera, a list that fills row by row or a double tap all end well within this.
+constexpr int HandsOffMilliseconds = 3000;
+
+// The beat's step, and a hair more, so that the frame lands after the step and not just before it.
+constexpr int LongestWait = static_cast<int>(1000 / QmlBridge::BeatsPerSecond) + 1;
+
+bool IsHands(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+FrameTimer::FrameTimer(Stage& stage, std::function<bool()> ended) : stage_(stage), ended_(std::move(ended)) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setSingleShot(true);
+  timer_.callOnTimeout([this] { Frame(); });
+  stage_.Window().installEventFilter(this);
+  sinceLastFrame_.start();
+  sinceHands_.start();
+  timer_.start(FrameMilliseconds);
+}
+
+bool FrameTimer::eventFilter(QObject*, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (!IsHands(type)) return false;
+  sinceHands_.start();
+  if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) held_ = true;
+  if (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd || type == QEvent::TouchCancel)
+    held_ = false;
+  // What the touch set off is not kept waiting for the beat.
+  const qint64 due = FrameMilliseconds - sinceLastFrame_.elapsed();
+  if (timer_.remainingTime() > due) timer_.start(static_cast<int>(std::max<qint64>(due, 0)));
+  return false;
+}
+
+void FrameTimer::Frame() {
+  if (ended_()) return QCoreApplication::exit();
+  const float frameTime = static_cast<float>(sinceLastFrame_.nsecsElapsed()) / 1e9f;
+  sinceLastFrame_.start();
+  const SceneRecipe* before = &stage_.Playing();
+  stage_.Frame(frameTime);
+  // The time spent loading a scene is not time spent in it.
+  if (&stage_.Playing() != before) sinceLastFrame_.start();
+  WaitForNext();
+}
+
+void FrameTimer::WaitForNext() {
+  // Counted from the start of the frame, as a timer that repeats would count.
+  const int shortest = std::max(0, FrameMilliseconds - static_cast<int>(sinceLastFrame_.elapsed()));
+  if (held_ || sinceHands_.elapsed() < HandsOffMilliseconds) return timer_.start(shortest);
+  // On the scheduler's time, which the next frame moves on by all the time since this one began.
+  const double now = Scheduler::Now() + static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e9;
+  const double nextBeat = (std::floor(now * QmlBridge::BeatsPerSecond) + 1) / QmlBridge::BeatsPerSecond;
+  const double next = std::min(nextBeat, Scheduler::NextDue());
+  const int wait = static_cast<int>(std::ceil((next - now) * 1000)) + 1;
+  timer_.start(std::clamp(wait, shortest, LongestWait));
+}
