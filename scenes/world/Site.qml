@@ -35,6 +35,7 @@ Tappable {
             anchors.centerIn: parent
             width: 260; height: 220
             detail: 1.5
+            readAhead: true
         }
     }
     Rectangle {

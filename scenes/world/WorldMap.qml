@@ -30,6 +30,7 @@ PanArea {
             width: 4400; height: 4200
             detail: 0.5
             sprite: "art/scene/map/world"
+            readAhead: true
         }
         Template { objectName: "site"; Site { lettering: world.lettering } }
         Template { objectName: "npc"; Traveller { scale: world.lettering } }

@@ -114,6 +114,7 @@ void Stage::Open(int place) {
 
   recipe.AddComponents();
   for (const auto& [type, component] : components_) component->Start();
+  Picture::ReadAhead(*root_);
 }
 
 void Stage::Close() {

@@ -190,6 +190,37 @@ TEST_F(PictureStoreTest, ARenderDamagedWhileShownLeavesThePictureWholeAndIsMadeA
   }
 }
 
+TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreAsked) {
+  const TempDir art;
+  const QString sprite = InFolder(art, "drawing");
+  WriteDrawing(sprite + ".svg", "red");
+  Open(1);
+  // Two pictures as large as any, of which only one fits beside the small one.
+  const std::vector<Placement> placements = {
+      {sprite, {160, 160}}, {sprite, {4000, 4000}}, {sprite, {4000, 3000}}};
+  PictureStore::RenderAhead(placements);
+  PictureStore::ReadAhead(placements);
+  PictureStore::WaitUntilIdle();
+  std::vector<QImage> rendered;
+  for (const Placement& placement : placements) {
+    const Look look = LookAt(placement, 1);
+    QSvgRenderer drawing(sprite + ".svg");
+    rendered.push_back(Render(drawing, look));
+    ASSERT_TRUE(QFile::remove(InFolder(pictures, PictureStore::FileOf(look))));
+  }
+  const auto read = [&](std::size_t index) { return PictureStore::Read(LookAt(placements[index], 1)); };
+  EXPECT_EQ(read(0), rendered[0]);
+  const QImage first = read(1);
+  const QImage second = read(2);
+  EXPECT_NE(first.isNull(), second.isNull());
+  EXPECT_TRUE(first.isNull() || first == rendered[1]);
+  EXPECT_TRUE(second.isNull() || second == rendered[2]);
+
+  PictureStore::ReadAhead({});
+  PictureStore::WaitUntilIdle();
+  for (std::size_t index = 0; index < placements.size(); ++index) EXPECT_TRUE(read(index).isNull());
+}
+
 // Another copy of the game, or a render of an older version, as the folder holds them: `minutesAgo` is when
 // it was last shown. Sparse, so that a large one costs the test nothing.
 void PutRender(const QString& path, qint64 bytes, int minutesAgo) {

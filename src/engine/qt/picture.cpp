@@ -152,6 +152,15 @@ void Picture::RenderAhead(const QQuickItem& root) {
   PictureStore::RenderAhead(std::move(placements));
 }
 
+void Picture::ReadAhead(const QQuickItem& root) {
+  std::vector<Placement> placements;
+  for (const Picture* picture : root.findChildren<Picture*>()) {
+    if (picture->readAhead_ && !picture->sprite_.isEmpty() && !picture->size().isEmpty())
+      placements.push_back(picture->Placed());
+  }
+  PictureStore::ReadAhead(std::move(placements));
+}
+
 void Picture::WaitForRenderAhead() { PictureStore::WaitUntilIdle(); }
 
 Placement Picture::Placed() const {

@@ -14,6 +14,9 @@ class Picture : public QQuickItem {
   Q_PROPERTY(bool upsideDown MEMBER upsideDown_ NOTIFY changed)
   // Rendered pixels for each pixel shown: less for a vast soft painting, more for one that is zoomed into.
   Q_PROPERTY(qreal detail MEMBER detail_ NOTIFY changed)
+  // Kept read and unpacked while the scene lasts, so that the frame that first shows it does not wait for its
+  // file: for the few large pictures that appear together, as the map's.
+  Q_PROPERTY(bool readAhead MEMBER readAhead_)
 
  public:
   enum FillMode { Fit, Cover, Stretch };
@@ -30,6 +33,8 @@ class Picture : public QQuickItem {
   static void KeepRendersIn(const QString& folder);
   // Has every picture under `root` rendered on the worker thread, hidden or not, before it is needed.
   static void RenderAhead(const QQuickItem& root);
+  // Once its scene has started: the pictures under `root` marked so are read ahead, in place of the others'.
+  static void ReadAhead(const QQuickItem& root);
   static void WaitForRenderAhead();
 
  signals:
@@ -48,4 +53,5 @@ class Picture : public QQuickItem {
   bool mirrored_ = false;
   bool upsideDown_ = false;
   qreal detail_ = 1;
+  bool readAhead_ = false;
 };

@@ -41,6 +41,10 @@ namespace {
 // However dense the screen, no picture takes more than 20 MB.
 constexpr qreal LargestArea = 5e6;
 
+// What the pictures read ahead may hold unpacked, the largest first: the map's painting and its sites at
+// 720 x 1280 take 25 MB, and at twice that the painting and some of the sites.
+constexpr qint64 MostReadAhead = 32 << 20;
+
 // Past this many, the record holds sizes that change by the frame, which are not worth rendering ahead.
 constexpr std::size_t LongestRecord = 6000;
 
@@ -409,6 +413,24 @@ class Worker {
     Change([&] { rendered_.push_back({placement, look, image}); });
   }
 
+  void ReadAhead(std::vector<Placement> placements) {
+    Change([&] {
+      toRead_ = std::move(placements);
+      readStale_ = true;
+    });
+  }
+
+  // The pixels read ahead, shared with the worker, or a null image; waits if the worker is reading them.
+  QImage Ready(const Look& look) {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return !reading_ || *reading_ < look || look < *reading_; });
+    const auto found = ready_.find(look);
+    if (found == ready_.end()) return {};
+    // Shown now, so that the folder keeps it.
+    utimensat(AT_FDCWD, found->second.file.constData(), nullptr, 0);
+    return found->second.image;
+  }
+
   void WaitUntilIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return IsIdle(); });
@@ -421,6 +443,11 @@ class Worker {
     QImage image;
   };
 
+  struct ReadAheadImage {
+    QImage image;
+    QByteArray file;
+  };
+
   template <typename Edit>
   void Change(Edit edit) {
     {
@@ -431,7 +458,7 @@ class Worker {
   }
 
   bool IsIdleApartFromThis() const {
-    return !restart_ && rendered_.empty() && urgent_.empty() && backlog_.empty();
+    return !restart_ && !readStale_ && rendered_.empty() && urgent_.empty() && backlog_.empty();
   }
   bool IsIdle() const { return !busy_ && IsIdleApartFromThis(); }
 
@@ -448,6 +475,7 @@ class Worker {
         backlog_.assign(record_.begin(), record_.end());
         backlog_.insert(backlog_.end(), relatives_.begin(), relatives_.end());
         aheadBytes_ = 0;
+        readStale_ = true;
       } else if (!rendered_.empty()) {
         Rendered job = std::move(rendered_.front());
         rendered_.pop_front();
@@ -465,6 +493,9 @@ class Worker {
         lock.unlock();
         if (isNew) Note(placement);
         if (isNew || aheadBytes_ <= bounds_.ahead) aheadBytes_ += Ensure(LookAt(placement, density));
+      } else if (std::exchange(readStale_, false)) {
+        // Last, when every render is on disk.
+        ReadPaintingsAhead(lock, density);
       }
       if (!lock.owns_lock()) lock.lock();
       if (!IsIdleApartFromThis()) continue;
@@ -477,6 +508,41 @@ class Worker {
       idle_.notify_all();
     }
     drawings_.clear();
+  }
+
+  // Keeps unpacked the largest of the paintings asked for that fit, and lets the others go. Called and
+  // returning with the lock held; it is let go while a painting is read.
+  void ReadPaintingsAhead(std::unique_lock<std::mutex>& lock, qreal density) {
+    std::set<Look> distinct;
+    for (const Placement& placement : toRead_) distinct.insert(LookAt(placement, density));
+    std::vector<Look> looks(distinct.begin(), distinct.end());
+    std::ranges::stable_sort(looks, std::ranges::greater(), &Look::Bytes);
+    std::set<Look> chosen;
+    qint64 bytes = 0;
+    for (const Look& look : looks) {
+      if (look.Bytes() <= 0 || bytes + look.Bytes() > MostReadAhead) continue;
+      chosen.insert(look);
+      bytes += look.Bytes();
+    }
+    std::erase_if(ready_, [&](const auto& entry) { return !chosen.contains(entry.first); });
+    for (const Look& look : chosen) {
+      if (ready_.contains(look)) continue;
+      reading_ = look;
+      lock.unlock();
+      ReadAheadImage read;
+      if (const auto name = NameOf(look)) {
+        const QString path = QDir(folder_).filePath(*name);
+        const OpenFile file(path);
+        if (const auto content = Verified(file, look))
+          read = {Unpacked(*content, look), QFile::encodeName(path)};
+      }
+      lock.lock();
+      reading_.reset();
+      // A density or a scene that changed meanwhile chooses again.
+      if (!read.image.isNull() && !readStale_) ready_.emplace(look, std::move(read));
+      idle_.notify_all();
+      if (stopping_ || readStale_) return;
+    }
   }
 
   void ReadRecord() {
@@ -614,6 +680,10 @@ class Worker {
   std::condition_variable idle_;
   qreal density_;
   bool restart_ = true;  // the first pass, over the record of the earlier runs
+  bool readStale_ = false;
+  std::vector<Placement> toRead_;
+  std::map<Look, ReadAheadImage> ready_;
+  std::optional<Look> reading_;
   bool busy_ = false;
   bool stopping_ = false;
   std::deque<Rendered> rendered_;
@@ -667,9 +737,15 @@ void RenderAhead(std::vector<Placement> placements) {
   if (worker) worker->Ahead(std::move(placements));
 }
 
+void ReadAhead(std::vector<Placement> paintings) {
+  if (worker) worker->ReadAhead(std::move(paintings));
+}
+
 QImage Read(const Look& look) {
   static const QDir game(Resources::File({}));
-  if (!worker || DigestOf(game, look.sprite).isEmpty()) return {};
+  if (!worker) return {};
+  if (QImage ready = worker->Ready(look); !ready.isNull()) return ready;
+  if (DigestOf(game, look.sprite).isEmpty()) return {};
   const OpenFile file(QDir(worker->Folder()).filePath(::FileOf(game, look)));
   const auto content = Verified(file, look);
   if (!content) return {};

@@ -63,6 +63,11 @@ void SetDensity(qreal density);
 // Before the others that wait.
 void RenderAhead(std::vector<Placement> placements);
 
+// These are read and unpacked once all is rendered, the largest first, and kept so within a bound, in place
+// of those asked for before: a picture shown shares their pixels. For large pictures that would take too long
+// to read in the frame that shows them.
+void ReadAhead(std::vector<Placement> paintings);
+
 // A null image when it has not been rendered yet, or its file is not whole.
 QImage Read(const Look& look);
 
