@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
@@ -63,6 +64,8 @@ class Driver {
   void Wheel(const Node& target, int notches);
   void Type(std::string_view text);
 
+  // The point of the window at which a tap reaches the object, once it is scrolled into view; throws if none.
+  std::pair<int, int> Where(const Node& target);
   // Whether a finger could reach the object, once it is scrolled into view.
   bool CanTap(const Node& target);
 
