@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QSvgRenderer>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "driver/driver.h"
 #include "engine/qt/picture_store.h"
 #include "engine/qt/resources.h"
@@ -68,7 +72,7 @@ TEST_F(PictureStoreTest, AChangedDrawingOrAnotherSizeOrSideIsAnotherFile) {
   EXPECT_NE(PictureStore::FileOf(look), first);
 }
 
-TEST_F(PictureStoreTest, WhatWasShownIsRenderedForTheNextDensityAndOnlyThatDensityStaysOnDisk) {
+TEST_F(PictureStoreTest, WhatWasShownIsRenderedForTheNextDensityAndTheDensityBeforeStaysOnDisk) {
   const Placement shown{Monster, {100, 80}, 1, 2};
   Open(1);
   const Look look = LookAt(shown, 1);
@@ -76,15 +80,14 @@ TEST_F(PictureStoreTest, WhatWasShownIsRenderedForTheNextDensityAndOnlyThatDensi
   PictureStore::WaitUntilIdle();
   ASSERT_FALSE(PictureStore::Read(look).isNull());
 
-  // A larger window in a later run, and then a smaller one in the same.
+  // A larger window in a later run, and then a smaller one in the same: a window moved back finds its own.
   Open(2);
   PictureStore::WaitUntilIdle();
-  EXPECT_TRUE(PictureStore::Read(look).isNull());
   EXPECT_EQ(PictureStore::Read(LookAt(shown, 2)).size(), QSize(200, 160));
   PictureStore::SetDensity(0.5);
   PictureStore::WaitUntilIdle();
-  EXPECT_TRUE(PictureStore::Read(LookAt(shown, 2)).isNull());
-  EXPECT_FALSE(PictureStore::Read(LookAt(shown, 0.5)).isNull());
+  for (const qreal density : {1.0, 2.0, 0.5})
+    EXPECT_FALSE(PictureStore::Read(LookAt(shown, density)).isNull()) << density;
 }
 
 // A new installation has never shown this game's faces or items, only those of the tour that made the seed.
@@ -119,23 +122,68 @@ TEST_F(PictureStoreTest, EveryDrawingOfAFamilyIsRenderedAtTheLooksThatTheSeedSho
     EXPECT_FALSE(rendered("art/ui/icon/kun/k7", {{}, {300, 300}}, density));
     EXPECT_FALSE(rendered("art/ui/button/affairs", list, density));
   }
-  // Those of the density before are gone, and what is rendered as a relative is not recorded as shown.
-  EXPECT_FALSE(rendered("art/ui/icon/hulu", list, 1));
+  // Those of the density before stay, and what is rendered as a relative is not recorded as shown.
+  EXPECT_TRUE(rendered("art/ui/icon/hulu", list, 1));
   QFile record(InFolder(pictures, "placements.txt"));
   EXPECT_FALSE(record.open(QIODevice::ReadOnly) && record.readAll().contains("hulu"));
 }
 
-TEST_F(PictureStoreTest, AFileCutShortIsNotRead) {
+// What a cleaner, a sync tool or a failing disk may do to a render while its picture is shown.
+TEST_F(PictureStoreTest, ARenderDamagedWhileShownLeavesThePictureWholeAndIsMadeAgain) {
   const Placement placement{Monster, {64, 64}};
   const Look look = LookAt(placement, 1);
-  Open(1);
-  PictureStore::RenderAhead({placement});
-  PictureStore::WaitUntilIdle();
-  QFile file(InFolder(pictures, PictureStore::FileOf(look)));
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  file.resize(file.size() - 1);
-  file.close();
-  EXPECT_TRUE(PictureStore::Read(look).isNull());
+  const QImage rendered = Render(*Resources::Drawing(Monster), look);
+  const auto resize = [](qint64 by) {
+    return [by](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      file.resize(file.size() + by);
+    };
+  };
+  const auto rewrite = [](qint64 at) {
+    return [at](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      const qint64 offset = at < 0 ? file.size() + at : at;
+      ASSERT_TRUE(file.seek(offset));
+      const char byte = file.read(1)[0];
+      ASSERT_TRUE(file.seek(offset));
+      file.write(QByteArray(1, static_cast<char>(~byte)));
+    };
+  };
+  const std::vector<std::pair<const char*, std::function<void(const QString&)>>> damages = {
+      {"cut short", resize(-1)},
+      {"cut to nothing", [](const QString& path) { QFile(path).resize(0); }},
+      {"grown", resize(1)},
+      {"a pixel rewritten", rewrite(-7)},
+      {"its width rewritten", rewrite(4)},
+      {"its checksum rewritten", rewrite(16)},
+      {"removed", [](const QString& path) { QFile::remove(path); }},
+      {"replaced by a folder",
+       [](const QString& path) {
+         QFile::remove(path);
+         QDir().mkdir(path);
+       }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    SCOPED_TRACE(damage);
+    QDir(InFolder(pictures, {})).removeRecursively();
+    Open(1);
+    PictureStore::RenderAhead({placement});
+    PictureStore::WaitUntilIdle();
+    const QImage shown = PictureStore::Read(look);
+    ASSERT_EQ(shown, rendered);
+
+    const QString path = InFolder(pictures, PictureStore::FileOf(look));
+    apply(path);
+    EXPECT_EQ(shown, rendered);
+    EXPECT_TRUE(PictureStore::Read(look).isNull());
+
+    // The next pass of the worker renders it again, in place of whatever lies there.
+    PictureStore::RenderAhead({placement});
+    PictureStore::WaitUntilIdle();
+    EXPECT_EQ(PictureStore::Read(look), rendered);
+  }
 }
 
 }  // namespace

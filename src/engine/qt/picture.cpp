@@ -147,11 +147,12 @@ Placement Picture::Placed() const {
   return {sprite_, size(), detail_, static_cast<int>(fillMode_), mirrored_, upsideDown_};
 }
 
+// A hidden picture lets its texture go, so that the pixels in memory are those shown and the smaller ones
+// kept for a while; a window that closes gives its paintings back.
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  if (!isVisible()) return old;
   const Placement placement = Placed();
   const Look look = LookAt(placement, screenDensity);
-  auto texture = sprite_.isEmpty() || look.width <= 0 || look.height <= 0
+  auto texture = !isVisible() || sprite_.isEmpty() || look.width <= 0 || look.height <= 0
                      ? nullptr
                      : TextureOf(placement, look, *window());
   if (!texture) {
@@ -164,7 +165,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
-  if (change == ItemVisibleHasChanged && data.boolValue) update();
+  if (change == ItemVisibleHasChanged) update();
   QQuickItem::itemChange(change, data);
 }
 

@@ -4,28 +4,33 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <lz4.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/qt/resources.h"
 
@@ -49,14 +54,103 @@ constexpr qreal LargestFamilyArea = 260 * 260;
 const QString RecordName = "placements.txt";
 const QString Suffix = ".pixels";
 
+// A render made by another rasteriser, or laid out in its file otherwise, is another file: it is made anew
+// rather than read, and the old one goes with the least recently shown.
+constexpr int LayoutNumber = 2;
+
+// The pixels follow, compressed, and the checksum covers them all: a file cut short, rewritten or damaged
+// on the disk is found and rendered again.
 struct Header {
-  char magic[4] = {'Q', 'P', 'X', '1'};
+  char magic[4] = {'Q', 'P', 'X', '2'};
   qint32 width = 0;
   qint32 height = 0;
-  qint32 unused = 0;
+  qint32 packed = 0;
+  quint64 checksum = 0;
 
-  bool operator==(const Header&) const = default;
+  bool Fits(const Look& look, qint64 fileSize) const {
+    return std::equal(magic, magic + 4, Header{}.magic) && width == look.width && height == look.height &&
+           packed > 0 && fileSize == static_cast<qint64>(sizeof(Header)) + packed;
+  }
 };
+static_assert(sizeof(Header) == 24);
+
+// A file descriptor that closes itself.
+class OpenFile {
+ public:
+  explicit OpenFile(const QString& path)
+      : file_(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
+  ~OpenFile() {
+    if (file_ >= 0) close(file_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  // Its size, when it is a file and not a folder or anything else.
+  std::optional<qint64> Size() const {
+    struct stat status {};
+    if (file_ < 0 || fstat(file_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_size;
+  }
+
+  bool ReadAt(qint64 offset, char* into, qint64 bytes) const {
+    while (bytes > 0) {
+      const ssize_t read = pread(file_, into, static_cast<size_t>(bytes), offset);
+      if (read <= 0) return false;
+      into += read;
+      offset += read;
+      bytes -= read;
+    }
+    return true;
+  }
+
+  // The least recently shown renders are the first to go.
+  void MarkShown() const { futimens(file_, nullptr); }
+
+ private:
+  int file_;
+};
+
+QByteArray Packed(const QImage& image) {
+  const int bytes = static_cast<int>(image.sizeInBytes());
+  const int bound = LZ4_compressBound(bytes);
+  QByteArray file(static_cast<qsizetype>(sizeof(Header)) + bound, Qt::Uninitialized);
+  char* pixels = file.data() + sizeof(Header);
+  const int packed =
+      LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()), pixels, bytes, bound);
+  if (packed <= 0) return {};
+  file.resize(static_cast<qsizetype>(sizeof(Header)) + packed);
+  const Header header{.width = image.width(),
+                      .height = image.height(),
+                      .packed = packed,
+                      .checksum = XXH3_64bits(pixels, packed)};
+  std::memcpy(file.data(), &header, sizeof header);
+  return file;
+}
+
+// The whole file is read into memory, never mapped: what others do to it later cannot reach pixels that are
+// shown. Nothing when it is missing, or is not whole.
+std::optional<QByteArray> Verified(const OpenFile& file, const Look& look) {
+  const auto size = file.Size();
+  const auto header = static_cast<qint64>(sizeof(Header));
+  if (!size || *size < header || *size > header + LZ4_compressBound(static_cast<int>(look.Bytes())))
+    return std::nullopt;
+  QByteArray content(*size, Qt::Uninitialized);
+  if (!file.ReadAt(0, content.data(), *size)) return std::nullopt;
+  const auto* read = reinterpret_cast<const Header*>(content.constData());
+  if (!read->Fits(look, *size) || XXH3_64bits(content.constData() + header, read->packed) != read->checksum)
+    return std::nullopt;
+  return content;
+}
+
+QImage Unpacked(const QByteArray& content, const Look& look) {
+  QImage image(look.width, look.height, QImage::Format_ARGB32_Premultiplied);
+  const int packed = static_cast<int>(content.size() - static_cast<qsizetype>(sizeof(Header)));
+  if (image.isNull() || image.sizeInBytes() != look.Bytes() ||
+      LZ4_decompress_safe(content.constData() + sizeof(Header), reinterpret_cast<char*>(image.bits()), packed,
+                          static_cast<int>(look.Bytes())) != look.Bytes())
+    return {};
+  return image;
+}
 
 // Each thread reads a drawing's file once to know whether it has changed since it was rendered.
 thread_local std::unordered_map<QString, QByteArray> digests;
@@ -146,13 +240,43 @@ QString FileOf(const QDir& game, const Look& look) {
   hash.addData(DigestOf(game, look.sprite));
   for (const int value : {look.width, look.height, look.fillMode, int{look.mirrored}, int{look.upsideDown}})
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(&value), sizeof value));
-  return QString::fromLatin1(hash.result().toHex()) + Suffix;
+  return QStringLiteral("%1-qt%2-%3%4")
+      .arg(QString::fromLatin1(hash.result().toHex()), QString::fromLatin1(qVersion()))
+      .arg(LayoutNumber)
+      .arg(Suffix);
+}
+
+// What the folder may hold and when the least recently shown renders go. Each copy of the game that shares
+// the folder looks at it again after every eighth of the headroom that it has written itself, so that the
+// others' renders are counted too: the folder stays within its bound for up to four copies writing at once.
+struct Bounds {
+  explicit Bounds(qint64 largest)
+      : largest(largest),
+        full(largest / 8 * 7),
+        cleared(largest / 4 * 3),
+        lookAgain(largest / 32),
+        ahead(largest / 8 * 3) {}
+
+  qint64 largest;
+  qint64 full;       // past this, renders go
+  qint64 cleared;    // until the folder holds no more than this
+  qint64 lookAgain;  // written since the folder was last looked at
+  qint64 ahead;      // rendered ahead for one density, so that two densities fit in a cleared folder
+};
+
+// The space that a file takes on the disk.
+qint64 Taken(const struct stat& status) {
+  return std::max<qint64>(status.st_size, static_cast<qint64>(status.st_blocks) * 512);
 }
 
 class Worker {
  public:
-  Worker(QString folder, QString seed, qreal density)
-      : game_(Resources::File({})), folder_(std::move(folder)), seed_(std::move(seed)), density_(density) {
+  Worker(QString folder, QString seed, qreal density, qint64 largestFolder)
+      : game_(Resources::File({})),
+        folder_(std::move(folder)),
+        seed_(std::move(seed)),
+        bounds_(largestFolder),
+        density_(density) {
     QDir().mkpath(folder_);
     thread_ = std::thread([this] { Run(); });
   }
@@ -212,6 +336,7 @@ class Worker {
 
   void Run() {
     ReadRecord();
+    LookAtFolder();
     std::unique_lock lock(mutex_);
     while (true) {
       wake_.wait(lock, [this] { return stopping_ || !IsIdle(); });
@@ -219,11 +344,9 @@ class Worker {
       busy_ = true;
       const qreal density = density_;
       if (std::exchange(restart_, false)) {
-        lock.unlock();
-        Sweep(density);
-        lock.lock();
         backlog_.assign(record_.begin(), record_.end());
         backlog_.insert(backlog_.end(), relatives_.begin(), relatives_.end());
+        aheadBytes_ = 0;
       } else if (!rendered_.empty()) {
         Rendered job = std::move(rendered_.front());
         rendered_.pop_front();
@@ -235,9 +358,12 @@ class Worker {
         const bool isNew = &queue == &urgent_;
         const Placement placement = std::move(queue.front());
         queue.pop_front();
+        // The record and the families come in the order of how likely they are to be shown; past their
+        // share of the folder, the rest would push out what the other density shows.
+        if (!isNew && aheadBytes_ > bounds_.ahead) backlog_.clear();
         lock.unlock();
         if (isNew) Note(placement);
-        Ensure(LookAt(placement, density));
+        if (isNew || aheadBytes_ <= bounds_.ahead) aheadBytes_ += Ensure(LookAt(placement, density));
       }
       if (!lock.owns_lock()) lock.lock();
       if (!IsIdleApartFromThis()) continue;
@@ -276,54 +402,97 @@ class Worker {
     return FileOf(game_, look);
   }
 
-  void Ensure(const Look& look) {
+  // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged.
+  qint64 Ensure(const Look& look) {
     const auto name = NameOf(look);
-    if (!name) return;
-    if (QFile::exists(QDir(folder_).filePath(*name))) return;
+    if (!name) return 0;
+    {
+      const OpenFile file(QDir(folder_).filePath(*name));
+      if (Verified(file, look)) {
+        // Rendered ahead for this density: it stays as long as what this window shows.
+        file.MarkShown();
+        return *file.Size();
+      }
+    }
     auto& drawing = drawings_[look.sprite];
     if (!drawing) {
       drawing = std::make_unique<QSvgRenderer>();
       drawing->load(DrawingFile(game_, look.sprite));
     }
-    if (!drawing->isValid()) return;
-    Write(look, Render(*drawing, look));
+    if (!drawing->isValid()) return 0;
     hasRendered_ = true;
+    return Write(look, Render(*drawing, look));
   }
 
-  void Write(const Look& look, const QImage& image) {
-    QSaveFile file(QDir(folder_).filePath(FileOf(game_, look)));
-    const Header header{.width = image.width(), .height = image.height()};
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    file.commit();
+  // Written whole under another name and then renamed, so that no copy of the game ever reads half a file.
+  qint64 Write(const Look& look, const QImage& image) {
+    const QByteArray content = Packed(image);
+    if (content.isEmpty()) return 0;
+    const QString path = QDir(folder_).filePath(FileOf(game_, look));
+    // An empty folder in the render's place goes; anything else there is left be, and the picture is then
+    // rendered whenever it is shown.
+    if (QFileInfo(path).isDir()) QDir().rmdir(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) return 0;
+    writtenSinceLook_ += content.size();
+    if (seenBytes_ + writtenSinceLook_ > bounds_.full || writtenSinceLook_ > bounds_.lookAgain)
+      LookAtFolder();
+    return content.size();
   }
 
-  // Before anything is rendered for a density, the renders of another, and of drawings that have changed
-  // since, go: they will not be read again. So the folder never holds more than the record and the families
-  // at one density.
-  void Sweep(qreal density) {
-    std::unordered_set<QString> live;
-    const auto keep = [&](const Placement& placement) {
-      if (const auto name = NameOf(LookAt(placement, density))) live.insert(*name);
+  // Counts what the folder holds, and past the bound removes the renders shown least recently, by the time
+  // that they were last read or written. Another copy may remove a file first, or read one as it goes: a
+  // file that is read stays whole until it is closed.
+  void LookAtFolder() {
+    writtenSinceLook_ = 0;
+    seenBytes_ = 0;
+    struct Found {
+      timespec shown;
+      qint64 bytes;
+      std::string name;
     };
-    std::ranges::for_each(record_, keep);
-    std::ranges::for_each(relatives_, keep);
-    const QDir folder(folder_);
-    for (const QString& name : folder.entryList({"*" + Suffix + "*"}, QDir::Files)) {
-      if (!live.contains(name)) QFile::remove(folder.filePath(name));
+    std::vector<Found> renders;
+    const QByteArray path = QFile::encodeName(folder_);
+    DIR* folder = opendir(path.constData());
+    if (!folder) return;
+    const std::string suffix = Suffix.toStdString();
+    while (const dirent* entry = readdir(folder)) {
+      const std::string_view name = entry->d_name;
+      struct stat status {};
+      if (!name.ends_with(suffix) ||
+          fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+          !S_ISREG(status.st_mode))
+        continue;
+      renders.push_back({status.st_mtim, Taken(status), std::string(name)});
+      seenBytes_ += renders.back().bytes;
     }
+    if (seenBytes_ > bounds_.full) {
+      std::ranges::sort(renders, [](const Found& one, const Found& other) {
+        return std::tie(one.shown.tv_sec, one.shown.tv_nsec) <
+               std::tie(other.shown.tv_sec, other.shown.tv_nsec);
+      });
+      for (const Found& render : renders) {
+        if (seenBytes_ <= bounds_.cleared) break;
+        unlinkat(dirfd(folder), render.name.c_str(), 0);
+        seenBytes_ -= render.bytes;
+      }
+    }
+    closedir(folder);
   }
 
   const QDir game_;
   const QString folder_;
   const QString seed_;
+  const Bounds bounds_;
 
   // Only the worker's own.
   std::set<Placement> record_;
   std::vector<Placement> relatives_;
   std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
   bool hasRendered_ = false;
+  qint64 aheadBytes_ = 0;
+  qint64 seenBytes_ = 0;
+  qint64 writtenSinceLook_ = 0;
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -370,10 +539,10 @@ QImage Render(QSvgRenderer& drawing, const Look& look) {
 
 namespace PictureStore {
 
-void Open(const QString& folder, qreal density, const QString& seed) {
+void Open(const QString& folder, qreal density, const QString& seed, qint64 largestFolder) {
   worker.reset();
   digests.clear();
-  if (!folder.isEmpty()) worker = std::make_unique<Worker>(folder, seed, density);
+  if (!folder.isEmpty()) worker = std::make_unique<Worker>(folder, seed, density, largestFolder);
 }
 
 bool IsOpen() { return worker != nullptr; }
@@ -386,38 +555,14 @@ void RenderAhead(std::vector<Placement> placements) {
   if (worker) worker->Ahead(std::move(placements));
 }
 
-// The pixels are mapped rather than copied: a painting of 18 MB is then ready at once, and the kernel brings
-// in only the part that is drawn. A file is never changed in place, only replaced or removed, which leaves a
-// mapping as it was.
 QImage Read(const Look& look) {
   static const QDir game(Resources::File({}));
   if (!worker || DigestOf(game, look.sprite).isEmpty()) return {};
-  const QByteArray path = QFile::encodeName(QDir(worker->Folder()).filePath(::FileOf(game, look)));
-  const int file = open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return {};
-  struct stat status {};
-  const qint64 size = static_cast<qint64>(sizeof(Header)) + look.Bytes();
-  void* mapped = fstat(file, &status) == 0 && status.st_size == size
-                     ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0)
-                     : MAP_FAILED;
-  close(file);
-  if (mapped == MAP_FAILED) return {};
-  struct Mapping {
-    void* start;
-    qint64 size;
-  };
-  auto* mapping = new Mapping{mapped, size};
-  const QImageCleanupFunction unmap = [](void* info) {
-    const auto* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->start, mapping->size);
-    delete mapping;
-  };
-  if (*static_cast<const Header*>(mapped) != Header{.width = look.width, .height = look.height}) {
-    unmap(mapping);
-    return {};
-  }
-  return QImage(static_cast<const uchar*>(mapped) + sizeof(Header), look.width, look.height, 4 * look.width,
-                QImage::Format_ARGB32_Premultiplied, unmap, mapping);
+  const OpenFile file(QDir(worker->Folder()).filePath(::FileOf(game, look)));
+  const auto content = Verified(file, look);
+  if (!content) return {};
+  file.MarkShown();
+  return Unpacked(*content, look);
 }
 
 void Keep(const Placement& placement, const Look& look, const QImage& image) {

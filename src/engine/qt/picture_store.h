@@ -45,20 +45,25 @@ QImage Render(QSvgRenderer& drawing, const Look& look);
 
 // Rendered pictures kept on disk, so that no window waits twice for one, not even in a later run. Every
 // picture that has been shown, and every one that a scene holds from its start, is recorded by its placement;
-// a worker thread renders for the present density those that are not on disk yet, and removes the renders
-// of other densities and of drawings that have changed. The main thread only reads.
+// a worker thread renders for the present density those that are not on disk yet. The folder is bounded:
+// past it, the renders shown least recently go, which are those of densities and drawings of long ago. The
+// main thread only reads.
 namespace PictureStore {
+
+// What the folder holds at most, with every copy of the game that shares it.
+constexpr qint64 LargestFolder = 256LL << 20;
 
 // An empty folder closes the store: then nothing is written or rendered ahead. The seed is a record to begin
 // with, so that even the first run finds its pictures rendered.
-void Open(const QString& folder, qreal density, const QString& seed = {});
+void Open(const QString& folder, qreal density, const QString& seed = {},
+          qint64 largestFolder = LargestFolder);
 bool IsOpen();
 void SetDensity(qreal density);
 
 // Before the others that wait.
 void RenderAhead(std::vector<Placement> placements);
 
-// A null image when it has not been rendered yet.
+// A null image when it has not been rendered yet, or its file is not whole.
 QImage Read(const Look& look);
 
 // A picture that the main thread had to render itself.
@@ -67,7 +72,8 @@ void Keep(const Placement& placement, const Look& look, const QImage& image);
 // Until the worker has nothing left to do.
 void WaitUntilIdle();
 
-// The file that holds the look, named for the drawing's content, so that a changed drawing is rendered anew.
+// The file that holds the look, named for the drawing's content and the renderer's version, so that a changed
+// drawing, or another Qt, renders it anew.
 QString FileOf(const Look& look);
 
 }  // namespace PictureStore
