@@ -47,6 +47,7 @@ bench: build
 	build/bin/quinmora-screen-bench --data-dir build/playthrough/late
 	build/bin/quinmora-screen-bench --data-dir build/playthrough/late --openings
 	bench/process.sh build/bin build/playthrough/late
+	bench/pictures.sh build/bin
 
 tour: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora-tour

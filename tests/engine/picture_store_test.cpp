@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSvgRenderer>
 
 #include <functional>
@@ -43,14 +45,16 @@ class PictureStoreTest : public ::testing::Test {
 
 TEST_F(PictureStoreTest, APictureRenderedAheadIsTheOneRenderedOnTheSpot) {
   Open(1.5);
-  const std::vector<Placement> placements = {{Monster, {160, 160}}, {Monster, {90, 60}, 1, 1, true, false}};
+  // A painting of 10 MB too, which is kept and read in bands.
+  const std::vector<Placement> placements = {
+      {Monster, {160, 160}}, {Monster, {90, 60}, 1, 1, true, false}, {"art/scene/title", {720, 1600}}};
   PictureStore::RenderAhead(placements);
   PictureStore::WaitUntilIdle();
   for (const Placement& placement : placements) {
     const Look look = LookAt(placement, 1.5);
     const QImage ahead = PictureStore::Read(look);
-    ASSERT_FALSE(ahead.isNull());
-    EXPECT_EQ(ahead, Render(*Resources::Drawing(Monster), look));
+    ASSERT_FALSE(ahead.isNull()) << placement.sprite.toStdString();
+    EXPECT_EQ(ahead, Render(*Resources::Drawing(placement.sprite), look));
   }
 }
 
@@ -184,6 +188,78 @@ TEST_F(PictureStoreTest, ARenderDamagedWhileShownLeavesThePictureWholeAndIsMadeA
     PictureStore::WaitUntilIdle();
     EXPECT_EQ(PictureStore::Read(look), rendered);
   }
+}
+
+// Another copy of the game, or a render of an older version, as the folder holds them: `minutesAgo` is when
+// it was last shown. Sparse, so that a large one costs the test nothing.
+void PutRender(const QString& path, qint64 bytes, int minutesAgo) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.resize(bytes);
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                               QFileDevice::FileModificationTime));
+}
+
+qint64 FolderBytes(const TempDir& folder) {
+  qint64 bytes = 0;
+  for (const QFileInfo& file : QDir(InFolder(folder, {})).entryInfoList(QDir::Files)) bytes += file.size();
+  return bytes;
+}
+
+TEST_F(PictureStoreTest, PastItsBoundTheFolderLosesTheRendersShownLeastRecentlyWhoeverMadeThem) {
+  const Placement placement{Monster, {64, 64}};
+  const Look look = LookAt(placement, 1);
+  Open(1);
+  PictureStore::RenderAhead({placement});
+  PictureStore::WaitUntilIdle();
+  const QString ours = InFolder(pictures, PictureStore::FileOf(look));
+  PutRender(ours, QFileInfo(ours).size(), 200);
+  // Ten of another copy, of a megabyte each and shown over ten minutes, and a file that is not a render.
+  constexpr qint64 MB = 1 << 20;
+  for (int other = 0; other < 10; ++other)
+    PutRender(InFolder(pictures, QString("other%1.pixels").arg(other)), MB, 100 - other);
+  PutRender(InFolder(pictures, "notes.txt"), MB, 300);
+
+  // Ours is shown now, and then the next run has a bound of 8 MB and room for ours: past 7, it clears down
+  // to 6.
+  ASSERT_FALSE(PictureStore::Read(look).isNull());
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, 8 * MB + (64 << 10));
+  PictureStore::WaitUntilIdle();
+  for (int other = 0; other < 10; ++other)
+    EXPECT_EQ(QFile::exists(InFolder(pictures, QString("other%1.pixels").arg(other))), other >= 4) << other;
+  EXPECT_TRUE(QFile::exists(InFolder(pictures, "notes.txt")));
+  EXPECT_FALSE(PictureStore::Read(look).isNull());
+}
+
+// The layout at twice its size, on a folder that an earlier version filled: a new installation's worker
+// renders what the game's record and its families hold, and the folder stays within its bound.
+TEST_F(PictureStoreTest, AtTwiceTheLayoutTheFolderStaysWithinItsBound) {
+  for (int old = 0; old < 25; ++old)
+    PutRender(InFolder(pictures, QString("old%1.pixels").arg(old)), 10 << 20, 60);
+  const QString seed = Resources::File("art/placements.txt");
+  PictureStore::Open(InFolder(pictures, {}), 2, seed);
+  PictureStore::WaitUntilIdle();
+  EXPECT_LE(FolderBytes(pictures), PictureStore::LargestFolder);
+
+  // The record comes first: all of it is there.
+  QFile record(seed);
+  ASSERT_TRUE(record.open(QIODevice::ReadOnly | QIODevice::Text));
+  int missing = 0;
+  int lines = 0;
+  while (!record.atEnd()) {
+    const QStringList fields = QString::fromUtf8(record.readLine()).trimmed().split('\t');
+    ASSERT_EQ(fields.size(), 7);
+    const Placement placement{fields[0],
+                              {fields[1].toDouble(), fields[2].toDouble()},
+                              fields[3].toDouble(),
+                              fields[4].toInt(),
+                              fields[5] == "1",
+                              fields[6] == "1"};
+    ++lines;
+    if (PictureStore::Read(LookAt(placement, 2)).isNull()) ++missing;
+  }
+  EXPECT_GT(lines, 500);
+  EXPECT_EQ(missing, 0);
 }
 
 }  // namespace

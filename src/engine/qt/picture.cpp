@@ -17,11 +17,13 @@
 
 namespace {
 
-// Icons and faces come and go with list rows. The most recently shown are kept up to this many bytes; the
-// others are read again from the picture store, or rendered again, when they come back.
+// Icons and faces come and go with list rows, and paintings with windows. The textures most recently shown
+// are kept, the small ones and the paintings each up to their own bytes, so that no painting pushes out the
+// icons; the others are read again from the picture store, or rendered again, when they come back.
 constexpr qint64 KeptBytes = 24 << 20;
+constexpr qint64 KeptPaintingBytes = 40 << 20;
 
-// A painting lives only while an item shows it.
+// Above this, a picture is a painting.
 constexpr int LargestKeptArea = 260 * 260;
 
 // Dragging the window's edge renders the pictures again only at these steps of the density.
@@ -39,19 +41,26 @@ struct CachedTexture {
 std::map<Look, CachedTexture> textures;
 
 // The most recently shown first.
-KeptTextures kept;
-qint64 keptBytes = 0;
+struct Shelf {
+  const qint64 most;
+  KeptTextures kept;
+  qint64 bytes = 0;
+};
+Shelf small{KeptBytes};
+Shelf paintings{KeptPaintingBytes};
 
 bool IsPainting(const Look& look) { return look.width * look.height > LargestKeptArea; }
 
 void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGTexture> texture) {
   CachedTexture& cached = entry->second;
+  Shelf& shelf = IsPainting(entry->first) ? paintings : small;
+  KeptTextures& kept = shelf.kept;
   if (cached.kept) return kept.splice(kept.begin(), kept, *cached.kept);
   cached.kept = kept.emplace(kept.begin(), &entry->first, std::move(texture));
-  keptBytes += entry->first.Bytes();
-  while (keptBytes > KeptBytes && kept.size() > 1) {
+  shelf.bytes += entry->first.Bytes();
+  while (shelf.bytes > shelf.most && kept.size() > 1) {
     const Look& oldest = *kept.back().first;
-    keptBytes -= oldest.Bytes();
+    shelf.bytes -= oldest.Bytes();
     kept.pop_back();
     const auto found = textures.find(oldest);
     found->second.kept.reset();
@@ -81,7 +90,7 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
   cached.shown = texture;
-  if (!IsPainting(look)) Keep(entry, texture);
+  Keep(entry, texture);
   return texture;
 }
 
@@ -122,8 +131,10 @@ void Picture::SetScreenDensity(QQuickItem* canvas, qreal density) {
 }
 
 void Picture::ForgetTextures() {
-  kept.clear();
-  keptBytes = 0;
+  for (Shelf* shelf : {&small, &paintings}) {
+    shelf->kept.clear();
+    shelf->bytes = 0;
+  }
   textures.clear();
 }
 

@@ -26,7 +26,7 @@ class Picture : public QQuickItem {
   static void ForgetTextures();
 
   // Keeps rendered pictures in `folder` from now on, for this run and the later ones, until the stage ends;
-  // none when empty. Renders for a size other than the window's are removed, so the window must have its own.
+  // none when empty. The worker renders ahead for the window's density, so the window must have its own size.
   static void KeepRendersIn(const QString& folder);
   // Has every picture under `root` rendered on the worker thread, hidden or not, before it is needed.
   static void RenderAhead(const QQuickItem& root);

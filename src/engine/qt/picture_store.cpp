@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <lz4.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
@@ -21,6 +21,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -53,15 +55,19 @@ constexpr qreal LargestFamilyArea = 260 * 260;
 
 const QString RecordName = "placements.txt";
 const QString Suffix = ".pixels";
+// A render being written; one that a crash left behind goes after a while.
+const QString Part = ".part";
+constexpr int PartLeftFor = 600;
 
 // A render made by another rasteriser, or laid out in its file otherwise, is another file: it is made anew
 // rather than read, and the old one goes with the least recently shown.
-constexpr int LayoutNumber = 2;
+constexpr int LayoutNumber = 3;
 
 // The pixels follow, compressed, and the checksum covers them all: a file cut short, rewritten or damaged
-// on the disk is found and rendered again.
+// on the disk is found and rendered again. They come in bands of rows, each compressed alone, so that a
+// painting is unpacked on several threads at once: the sizes of the bands, and then the bands.
 struct Header {
-  char magic[4] = {'Q', 'P', 'X', '2'};
+  char magic[4] = {'Q', 'P', 'X', '3'};
   qint32 width = 0;
   qint32 height = 0;
   qint32 packed = 0;
@@ -110,45 +116,140 @@ class OpenFile {
   int file_;
 };
 
+constexpr qint64 BandBytes = 2 << 20;
+constexpr int MostBands = 8;
+
+struct Band {
+  qint64 offset;  // in the pixels
+  int bytes;
+};
+
+std::vector<Band> BandsOf(const Look& look) {
+  const int bands = static_cast<int>(std::clamp<qint64>(look.Bytes() / BandBytes, 1, MostBands));
+  const int rows = (look.height + bands - 1) / bands;
+  std::vector<Band> all;
+  for (int row = 0; row < look.height; row += rows)
+    all.push_back({4LL * look.width * row, 4 * look.width * std::min(rows, look.height - row)});
+  return all;
+}
+
+// The most that the bands' sizes and their compressed pixels can take.
+qint64 LargestPayload(const Look& look) {
+  qint64 bytes = 0;
+  for (const Band& band : BandsOf(look))
+    bytes += static_cast<qint64>(sizeof(qint32)) + LZ4_compressBound(band.bytes);
+  return bytes;
+}
+
 QByteArray Packed(const QImage& image) {
-  const int bytes = static_cast<int>(image.sizeInBytes());
-  const int bound = LZ4_compressBound(bytes);
-  QByteArray file(static_cast<qsizetype>(sizeof(Header)) + bound, Qt::Uninitialized);
-  char* pixels = file.data() + sizeof(Header);
-  const int packed =
-      LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()), pixels, bytes, bound);
-  if (packed <= 0) return {};
-  file.resize(static_cast<qsizetype>(sizeof(Header)) + packed);
-  const Header header{.width = image.width(),
-                      .height = image.height(),
-                      .packed = packed,
-                      .checksum = XXH3_64bits(pixels, packed)};
-  std::memcpy(file.data(), &header, sizeof header);
+  const Look look{{}, image.width(), image.height()};
+  if (image.sizeInBytes() != look.Bytes()) return {};
+  const std::vector<Band> bands = BandsOf(look);
+  const auto header = static_cast<qsizetype>(sizeof(Header));
+  QByteArray file(header + static_cast<qsizetype>(LargestPayload(look)), Qt::Uninitialized);
+  const auto table = header;
+  qsizetype end = table + static_cast<qsizetype>(sizeof(qint32) * bands.size());
+  for (std::size_t index = 0; index < bands.size(); ++index) {
+    const Band& band = bands[index];
+    const qint32 packed =
+        LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()) + band.offset,
+                             file.data() + end, band.bytes, static_cast<int>(file.size() - end));
+    if (packed <= 0) return {};
+    std::memcpy(file.data() + table + sizeof(qint32) * index, &packed, sizeof packed);
+    end += packed;
+  }
+  file.resize(end);
+  const Header head{.width = image.width(),
+                    .height = image.height(),
+                    .packed = static_cast<qint32>(end - header),
+                    .checksum = XXH3_64bits(file.constData() + header, static_cast<size_t>(end - header))};
+  std::memcpy(file.data(), &head, sizeof head);
   return file;
 }
 
+// Files are read into memory that each thread keeps, as large as the largest file read so far: pages touched
+// for the first time would cost more than the reading.
+thread_local std::vector<char> readInto;
+
 // The whole file is read into memory, never mapped: what others do to it later cannot reach pixels that are
 // shown. Nothing when it is missing, or is not whole.
-std::optional<QByteArray> Verified(const OpenFile& file, const Look& look) {
+std::optional<QByteArrayView> Verified(const OpenFile& file, const Look& look) {
   const auto size = file.Size();
   const auto header = static_cast<qint64>(sizeof(Header));
-  if (!size || *size < header || *size > header + LZ4_compressBound(static_cast<int>(look.Bytes())))
-    return std::nullopt;
-  QByteArray content(*size, Qt::Uninitialized);
-  if (!file.ReadAt(0, content.data(), *size)) return std::nullopt;
+  if (!size || *size < header || *size > header + LargestPayload(look)) return std::nullopt;
+  if (static_cast<qint64>(readInto.size()) < *size) readInto.resize(static_cast<std::size_t>(*size));
+  const QByteArrayView content(readInto.data(), *size);
+  if (!file.ReadAt(0, readInto.data(), *size)) return std::nullopt;
   const auto* read = reinterpret_cast<const Header*>(content.constData());
   if (!read->Fits(look, *size) || XXH3_64bits(content.constData() + header, read->packed) != read->checksum)
     return std::nullopt;
   return content;
 }
 
-QImage Unpacked(const QByteArray& content, const Look& look) {
-  QImage image(look.width, look.height, QImage::Format_ARGB32_Premultiplied);
-  const int packed = static_cast<int>(content.size() - static_cast<qsizetype>(sizeof(Header)));
-  if (image.isNull() || image.sizeInBytes() != look.Bytes() ||
-      LZ4_decompress_safe(content.constData() + sizeof(Header), reinterpret_cast<char*>(image.bits()), packed,
-                          static_cast<int>(look.Bytes())) != look.Bytes())
-    return {};
+// A painting's pixels fill thousands of pages, and the first touch of each costs more than unpacking into it:
+// large images go into huge pages where the kernel has them, which halves the time of reading a painting.
+constexpr qint64 HugePage = 2 << 20;
+
+QImage Blank(const Look& look) {
+  if (look.Bytes() < HugePage) return {look.width, look.height, QImage::Format_ARGB32_Premultiplied};
+  void* pixels = mmap(nullptr, look.Bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) return {};
+  madvise(pixels, look.Bytes(), MADV_HUGEPAGE);
+  struct Pages {
+    void* start;
+    qint64 bytes;
+  };
+  const QImageCleanupFunction release = [](void* info) {
+    const auto* pages = static_cast<Pages*>(info);
+    munmap(pages->start, pages->bytes);
+    delete pages;
+  };
+  return {static_cast<uchar*>(pixels),
+          look.width,
+          look.height,
+          4 * look.width,
+          QImage::Format_ARGB32_Premultiplied,
+          release,
+          new Pages{pixels, look.Bytes()}};
+}
+
+// The bands of a painting are unpacked on threads of their own, which share out the unpacking and the first
+// touch of the pages.
+QImage Unpacked(QByteArrayView content, const Look& look) {
+  QImage image = Blank(look);
+  if (image.isNull() || image.sizeInBytes() != look.Bytes()) return {};
+  const std::vector<Band> bands = BandsOf(look);
+  const char* table = content.constData() + sizeof(Header);
+  const char* const end = content.constData() + content.size();
+  const char* packed = table + sizeof(qint32) * bands.size();
+  std::vector<std::pair<const char*, qint32>> sources;
+  for (std::size_t index = 0; index < bands.size(); ++index) {
+    qint32 bytes = 0;
+    std::memcpy(&bytes, table + sizeof(qint32) * index, sizeof bytes);
+    if (bytes <= 0 || bytes > end - packed) return {};
+    sources.emplace_back(packed, bytes);
+    packed += bytes;
+  }
+  if (packed != end) return {};
+  std::vector<char> whole(bands.size(), 0);
+  char* const pixels = reinterpret_cast<char*>(image.bits());
+  const auto unpack = [&](std::size_t index) {
+    const Band& band = bands[index];
+    whole[index] = LZ4_decompress_safe(sources[index].first, pixels + band.offset, sources[index].second,
+                                       band.bytes) == band.bytes;
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t index = 1; index < bands.size(); ++index) {
+    // A process that may start no more threads unpacks the band itself.
+    try {
+      helpers.emplace_back(unpack, index);
+    } catch (const std::system_error&) {
+      unpack(index);
+    }
+  }
+  unpack(0);
+  for (std::thread& helper : helpers) helper.join();
+  if (!std::ranges::all_of(whole, std::identity())) return {};
   return image;
 }
 
@@ -425,6 +526,7 @@ class Worker {
   }
 
   // Written whole under another name and then renamed, so that no copy of the game ever reads half a file.
+  // Nothing waits for the disk: a render that a crash of the machine leaves damaged is found and made again.
   qint64 Write(const Look& look, const QImage& image) {
     const QByteArray content = Packed(image);
     if (content.isEmpty()) return 0;
@@ -432,8 +534,21 @@ class Worker {
     // An empty folder in the render's place goes; anything else there is left be, and the picture is then
     // rendered whenever it is shown.
     if (QFileInfo(path).isDir()) QDir().rmdir(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) return 0;
+    const QByteArray final = QFile::encodeName(path);
+    const QByteArray part = final + '.' + QByteArray::number(getpid()) + Part.toUtf8();
+    const int file = open(part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return 0;
+    bool written = true;
+    for (qsizetype done = 0; written && done < content.size();) {
+      const ssize_t now = write(file, content.constData() + done, static_cast<size_t>(content.size() - done));
+      written = now > 0;
+      done += std::max<ssize_t>(now, 0);
+    }
+    written = close(file) == 0 && written && rename(part.constData(), final.constData()) == 0;
+    if (!written) {
+      unlink(part.constData());
+      return 0;
+    }
     writtenSinceLook_ += content.size();
     if (seenBytes_ + writtenSinceLook_ > bounds_.full || writtenSinceLook_ > bounds_.lookAgain)
       LookAtFolder();
