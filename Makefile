@@ -19,6 +19,7 @@ test-sanitized: setup
 
 batter: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/library_leaks.txt:print_suppressions=0
 batter: setup
+	@tools/setup.sh tools/packages/checks.txt
 	cmake --preset sanitize --log-level=WARNING
 	cmake --build --preset sanitize -j $(JOBS) --target quinmora-batter
 	build-sanitize/bin/quinmora-batter actions --count 100000 --jobs $(JOBS)
@@ -27,6 +28,7 @@ batter: setup
 	build-sanitize/bin/quinmora-batter seams --count 450 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter device --count 1000 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter faults --count 40 --jobs $(JOBS)
+	build-sanitize/bin/quinmora-batter exits --count 40 --jobs $(JOBS)
 
 # An hour of random taps on the real game, recorded: every effect that it started must be heard.
 MINUTES ?= 60

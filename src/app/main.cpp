@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -74,13 +77,30 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStr
 
 // OpenGL that is emulated on the processor redraws the whole window for every drifting cloud, and keeps half
 // a core busy. Qt's own software renderer redraws only what moved, which is worth going without the shaders.
-bool HasGraphicsCard() {
+// Asking OpenGL loads its driver for good, and the emulation's is some 50 MB that the software renderer never
+// uses: a process of its own asks, alongside the game's start, and takes the driver away when it ends.
+// Returns that process, whose status is 0 for a graphics card.
+pid_t AskForGraphicsCard(int argc, char** argv) {
+  std::fflush(nullptr);
+  const pid_t asking = fork();
+  if (asking != 0) return asking;
+  // It says nothing, and ends without the game's handlers at exit.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
+  });
+  const QGuiApplication application(argc, argv);
   QOffscreenSurface surface;
   surface.create();
   QOpenGLContext context;
-  if (!context.create() || !context.makeCurrent(&surface)) return false;
+  if (!context.create() || !context.makeCurrent(&surface)) std::_Exit(EXIT_FAILURE);
   const QByteArray renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-  return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+  std::_Exit(renderer.contains("llvmpipe") || renderer.contains("softpipe") ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+// A process that could not be started, or that failed in the driver, found none.
+bool FoundGraphicsCard(pid_t asking) {
+  int status = 0;
+  return asking > 0 && waitpid(asking, &status, 0) == asking && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 QSize WindowSizeFor(const QScreen& screen) {
@@ -138,12 +158,13 @@ int main(int argc, char** argv) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
 
   qputenv("QSG_RENDER_LOOP", "basic");  // The game has one thread, and Picture relies on it.
+  const bool mayChoose = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND");
+  // Before the application, whose connection to the display the other process must not share.
+  const pid_t asking = mayChoose ? AskForGraphicsCard(argc, argv) : 0;
   const QtMessageHandler usualHandler = qInstallMessageHandler(ExplainMissingDisplay);
   const QGuiApplication application(argc, argv);
   qInstallMessageHandler(usualHandler);
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !HasGraphicsCard()) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  }
+  if (mayChoose && !FoundGraphicsCard(asking)) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
   const std::filesystem::path& folder = Device::DataFolder();
   if (folder.empty()) {

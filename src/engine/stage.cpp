@@ -4,6 +4,8 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "core/scheduler.h"
@@ -20,6 +22,12 @@ namespace {
 // A disk that is full stays full for a while: trying every frame would only make the game stutter.
 constexpr double CommitRetryDelay = 10;
 
+// Pictures come and go in buffers of up to 20 MB. The C library would raise the size from which it maps a
+// buffer of its own to that of the largest one freed, and take the smaller ones from its heap, which keeps
+// their pages once they are freed: some 30 MB over a session of opening windows. Past this size, a buffer
+// is mapped and given back as soon as it is freed.
+constexpr int LargestHeapBuffer = 256 << 10;
+
 Stage* current = nullptr;
 
 }  // namespace
@@ -27,6 +35,7 @@ Stage* current = nullptr;
 Stage::Stage(std::vector<SceneRecipe> scenes, QSize size)
     : canvas_(new QQuickItem(window_.contentItem())), scenes_(std::move(scenes)) {
   current = this;
+  mallopt(M_MMAP_THRESHOLD, LargestHeapBuffer);
   window_.contentItem()->setObjectName({});
   window_.setColor(QColor(0x23, 0x28, 0x2B));
   window_.resize(size);

@@ -14,19 +14,23 @@ struct Trial {
   bool (*run)(const TrialRequest&);
 };
 
-constexpr Trial Trials[] = {{"actions", TryRandomActions},    {"kills", TryKills},
-                            {"keys", TryDamagedKeys},         {"seams", TrySeamKills},
-                            {"device", TryDamagedDeviceKeys}, {"faults", TryStoreFaults}};
+constexpr Trial Trials[] = {{"actions", TryRandomActions},
+                            {"kills", TryKills},
+                            {"keys", TryDamagedKeys},
+                            {"seams", TrySeamKills},
+                            {"device", TryDamagedDeviceKeys},
+                            {"faults", TryStoreFaults},
+                            {"exits", TryWaysOut}};
 
 std::pair<Trial, TrialRequest> ReadRequest(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();
-  parser.addOptions({{"count", "How many actions, kills or keys (required).", "N"},
+  parser.addOptions({{"count", "How many actions, kills, keys or ways out (required).", "N"},
                      {"jobs", "How many games run at once.", "N", "1"},
                      {"seed", "The seed of all chance.", "N", "1"},
                      {"from", "Start from copies of this data folder.", "DIR"}});
-  parser.addPositionalArgument("trial", "actions, kills, keys, seams, device or faults.");
+  parser.addPositionalArgument("trial", "actions, kills, keys, seams, device, faults or exits.");
   parser.process(application);
 
   const TrialRequest request{parser.value("count").toInt(), parser.value("jobs").toInt(),

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 struct TrialRequest {
-  int Count = 0;  // of actions, kills or keys
+  int Count = 0;  // of actions, kills, keys or ways out
   int Jobs = 1;
   std::uint64_t Seed = 1;
   std::filesystem::path From;  // a data folder to start from, in place of the prepared saves
@@ -30,3 +30,7 @@ bool TryDamagedDeviceKeys(const TrialRequest& request);
 
 // Takes the store away from a game in play and gives it back; the next save must reach the disk.
 bool TryStoreFaults(const TrialRequest& request);
+
+// Ends the real program while it renders a new installation's pictures ahead: the display lost, the signals
+// that end it, a logout. Each must end well. Needs Xvfb.
+bool TryWaysOut(const TrialRequest& request);

@@ -245,17 +245,24 @@ bool Driver::CanTap(const Node& target) {
   return AimAt(target).has_value();
 }
 
-void Driver::Press(const Node& target) {
-  if (parts_->pressed) throw DriverError("the last press has not been released");
+std::pair<int, int> Driver::Where(const Node& target) {
   if (!target.IsShown()) throw DriverError("\"" + target.Path() + "\" is hidden");
-  DragIntoView(target);
   if (!CanTap(target)) {
     const Node cover = WhatCovers(target);
     throw DriverError(
         "\"" + target.Path() + "\" " +
         (cover ? "is covered by \"" + cover.Path() + "\"" : "is out of reach or takes no taps"));
   }
-  parts_->pressed = AimAt(target);
+  const QPoint point = *AimAt(target);
+  return {point.x(), point.y()};
+}
+
+void Driver::Press(const Node& target) {
+  if (parts_->pressed) throw DriverError("the last press has not been released");
+  if (!target.IsShown()) throw DriverError("\"" + target.Path() + "\" is hidden");
+  DragIntoView(target);
+  const auto [x, y] = Where(target);
+  parts_->pressed = QPoint(x, y);
   QTest::mousePress(&parts_->stage.Window(), Qt::LeftButton, {}, *parts_->pressed);
   ThrowWarnings();
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
@@ -69,6 +70,8 @@ class Driver {
   // all along the finger's bob.
   void TapFinger(const Node& pointer);
 
+  // The point of the window at which a tap reaches the object, once it is scrolled into view; throws if none.
+  std::pair<int, int> Where(const Node& target);
   // Whether a finger could reach the object, once it is scrolled into view.
   bool CanTap(const Node& target);
 

@@ -116,6 +116,11 @@ constexpr Command Commands[] = {
     {"hidden", "PATH", "it cannot", [](Driver& d, Arguments& a) { CheckShown(d, a.Word(), false); }},
     {"tree", "[PATH]", "prints each visible object: path, tag, text",
      [](Driver& d, Arguments& a) { fmt::print("{}", d.Tree(d.At(a.AtEnd() ? "" : a.Word()))); }},
+    {"where", "PATH", "prints the point of the window at which a tap reaches it",
+     [](Driver& d, Arguments& a) {
+       const auto [x, y] = d.Where(d.At(a.Word()));
+       fmt::print("{} {}\n", x, y);
+     }},
     {"shot", "FILE", "writes a PNG of the screen", [](Driver& d, Arguments& a) { d.Shot(a.Word()); }},
 };
 

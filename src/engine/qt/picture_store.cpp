@@ -693,7 +693,10 @@ class Worker {
   std::thread thread_;
 };
 
-std::unique_ptr<Worker> worker;
+// The main thread's own: when the program ends, even by `exit` from within Qt's event loop, as when the
+// display goes away, a thread's own objects end before any static one. So the worker stops before Qt's
+// globals go, which it may be painting with.
+thread_local std::unique_ptr<Worker> worker;
 
 }  // namespace
 

@@ -1,0 +1,174 @@
+#!/bin/bash
+# Plays the real game under Xvfb as a player who opens the main windows again and again: the disciple list and a
+# disciple, the items, the departments, the affairs, the draws, the merchant, the head, the world map. Notes the
+# game's resident memory, and the part of it that mapped files take, every minute.
+# Usage: tools/memory_trial.sh BIN_FOLDER MINUTES [DATA_FOLDER] [WIDTHxHEIGHT]
+# Needs xvfb, openbox, xdotool and pulseaudio. KEEP=DIR keeps the notes and the game's log.
+set -euo pipefail
+
+bin=$(realpath "$1")
+seconds=$(($2 * 60))
+size=${4:-720x1280}
+width=${size%x*}
+height=${size#*x}
+work=${KEEP:-$(mktemp -d)}
+mkdir -p "$work"
+cleanup() {
+  kill $(jobs -p) 2>/dev/null || true
+  wait 2>/dev/null || true
+  [[ -n ${KEEP:-} ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$bin/quinmora-screen-bench" ${3:+--data-dir "$3"} --install "$work/data" >/dev/null
+
+# Each step taps an object, or drags it by DY canvas pixels, and then rests so many seconds.
+steps=(
+  "tap mainUI/function/img_back/btns/btn_apprentice 2"
+  "drag npclist/img_back/scroll/grid/@3 -500 1"
+  "drag npclist/img_back/scroll/grid/@3 -500 1"
+  "tap npclist/img_back/scroll/grid/@2/icon 2"
+  "tap ui_npcInfo/window/btn_close 1"
+  "tap npclist/btn_close 1"
+  "tap mainUI/function/img_back/btns/btn_items 2"
+  "drag ui_items/window/img_back/scroll/grid/@12 -400 1"
+  "tap ui_items/window/btn_close 1"
+  "tap mainUI/btn_skill 2"
+  "tap ui_skill/window/btn_close 1"
+  "tap mainUI/btn_management 2"
+  "tap ui_management/window/btn_close 1"
+  "tap mainUI/btn_weaponmaker 2"
+  "tap ui_weaponmaker/window/btn_close 1"
+  "tap mainUI/btn_herb 2"
+  "tap ui_herb/window/btn_close 1"
+  "tap mainUI/function/img_back/btns/btn_department 2"
+  "tap ui_department/window/btn_close 1"
+  "tap mainUI/function/img_back/btns/btn_head 2"
+  "tap ui_headinfo/window/btn_close 1"
+  "tap mainUI/rightbtns/btn_chou 2"
+  "tap ui_mystery/window/btn_close 1"
+  "tap mainUI/rightbtns/btn_randomshop 2"
+  "tap ui_randomshop/window/btn_close 1"
+  "tap information/img_back/btn_world 5"
+  "drag world 300 1"
+  "drag world -300 1"
+  "tap information/img_back/btn_school 5"
+)
+
+# The driver, on a copy of the same game at the same size, says where each object is; a window's layout does
+# not depend on how long the game has run.
+script=$work/where.play
+{
+  echo "play 8"
+  for step in "${steps[@]}"; do
+    read -r action path dy rest <<<"$step"
+    echo "where $path"
+    if [[ $action == drag ]]; then echo "drag $path 0 $dy"; else echo "tap $path"; fi
+    echo "play ${rest:-$dy}"
+  done
+} >"$script"
+cp -r "$work/data" "$work/driven"
+mapfile -t points < <("$bin/quinmora-drive" --data-dir "$work/driven" --size "$size" "$script")
+((${#points[@]} == ${#steps[@]})) || { echo "The driver found ${#points[@]} of ${#steps[@]} objects."; exit 1; }
+
+source "$(dirname "$0")/null_sound_server.sh" "$work"
+# The screen is a file too, in which the player looks for tips.
+exec {announced}< <(exec Xvfb -displayfd 1 -fbdir "$work" -screen 0 1600x1600x24 2>/dev/null)
+server=$!
+trap 'kill $server 2>/dev/null; cleanup' EXIT
+read -r -u $announced display
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_FORCE_STDERR_LOGGING=1 XDG_CACHE_HOME=$work/cache
+openbox >/dev/null 2>&1 &
+
+"$bin/quinmora" --data-dir "$work/data" >>"$work/game.log" 2>&1 &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name '^Quinmora$' | head -1)
+xdotool windowsize --sync "$window" "$width" "$height" windowmove --sync "$window" 0 0
+# A returning player's game opens without a tap, once the pictures are rendered ahead.
+sleep 15
+
+tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+drag() { # X Y DY, the last in canvas pixels
+  xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+  for part in 1 2 3 4 5 6 7 8; do
+    sleep 0.03
+    xdotool mousemove --window "$window" "$1" $(($2 + $3 * width / 720 * part / 8))
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+# The screen's file holds a header and a table of colours before its rows of pixels, each a byte of blue,
+# green, red and one unused.
+screen=$work/Xvfb_screen0
+word() { od -An -tu1 -j "$1" -N 4 "$screen" | awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}'; }
+pixels_start=$(($(word 0) + $(word 76) * 12))
+line_bytes=$(word 48)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+colour() { # X Y in the window's pixels; prints its red, green and blue
+  od -An -tu1 -j $((pixels_start + (Y + $2) * line_bytes + (X + $1) * 4)) -N 4 "$screen" | awk '{print $3, $2, $1}'
+}
+is_cinnabar() { # X Y in canvas pixels
+  local red green blue
+  read -r red green blue < <(colour $(($1 * width / 720)) $(($2 * width / 720)))
+  ((red >= 140 && green <= 80 && blue <= 70))
+}
+is_tip_border() { # X Y in canvas pixels; the malachite line around a tip's paper
+  local red green blue
+  read -r red green blue < <(colour $(($1 * width / 720)) $(($2 * width / 720)))
+  ((red > 97 && red < 157 && green > 135 && green < 195 && blue > 118 && blue < 178))
+}
+# Events bring up tips, which stop the clock and every tap until they are answered. A tip stands in the middle
+# of the screen with its main button in cinnabar across the middle, in a malachite frame narrower than a
+# window's paper; that is where the player answers it.
+close_tips() {
+  local y
+  for _ in 1 2 3; do
+    for ((y = 640; y <= 900; y += 6)); do
+      if is_cinnabar 300 $y && is_cinnabar 420 $y && is_tip_border 60 $((y + 20)); then
+        tap $((width / 2)) $(((y + 20) * width / 720))
+        sleep 0.5
+        continue 2
+      fi
+    done
+    return
+  done
+}
+
+# In kB: the resident size, its anonymous part (mostly the heap) and its part in mapped files, and of that the
+# renders of the cache folder.
+note() {
+  local status renders
+  status=$(awk '/^(VmRSS|RssAnon|RssFile):/ {printf "%s ", $2}' "/proc/$game/status")
+  renders=$(awk '/^[0-9a-f]+-[0-9a-f]+ / {render = ($6 ~ /\.pixels$/)} /^Rss:/ && render {sum += $2}
+                 END {print sum + 0}' "/proc/$game/smaps")
+  echo "$((SECONDS - start)) $status$renders $rounds $(cut -d' ' -f1 /proc/loadavg)" >>"$work/memory"
+  read -r resident anonymous files <<<"$status"
+  printf '%3d min  %4d MB resident: %4d MB anonymous, %3d MB in files, of which %3d MB renders; %4d rounds; load %s\n' \
+    $(((SECONDS - start) / 60)) $((resident / 1024)) $((anonymous / 1024)) $((files / 1024)) $((renders / 1024)) \
+    "$rounds" "$(cut -d' ' -f1 /proc/loadavg)"
+}
+
+: >"$work/memory"
+rounds=0
+start=$SECONDS
+next_note=$SECONDS
+while ((SECONDS - start < seconds)); do
+  kill -0 "$game" 2>/dev/null || { echo "The game ended after $rounds rounds:"; tail "$work/game.log"; exit 1; }
+  for index in "${!steps[@]}"; do
+    read -r action _ dy rest <<<"${steps[index]}"
+    read -r x y <<<"${points[index]}"
+    close_tips
+    if [[ $action == drag ]]; then drag "$x" "$y" "$dy"; else tap "$x" "$y"; fi
+    sleep "${rest:-$dy}"
+    if ((SECONDS >= next_note)); then
+      note
+      next_note=$((next_note + 60))
+    fi
+  done
+  rounds=$((rounds + 1))
+done
+note
+echo "$rounds rounds in $((SECONDS - start)) s at $size"
+awk 'NR == 2 {first = $2} {last = $2; if ($2 > most) most = $2}
+     END {printf "Resident: %d MB after the first minute, %d MB at the end, %d MB at most\n", first / 1024, last / 1024, most / 1024}' \
+  "$work/memory"
