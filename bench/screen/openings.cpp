@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -141,35 +142,52 @@ std::optional<Result> MeasureApart(Measurement measure) {
 }
 
 // What a new installation has rendered by the time that the title is left, once the worker is done: the
-// game's record of its tour, the families of pictures that it names, and what the scenes hold. Each stop gets
-// a copy, of links to the same files, since the pictures are only replaced.
+// game's record of its tour, the families of pictures that it names, and what the scenes hold; and the
+// layouts that Qt has compiled by then, the game scene's and the windows made ahead, since a new installation
+// has compiled nothing before. Each stop gets a copy, of links to the same pictures, since they are only
+// replaced.
 class Installation {
  public:
   Installation() {
-    if (!Apart([this] { BenchGame game({}, folder_.Path()); })) throw DriverError("the game did not start");
+    const bool started = Apart([this] {
+      setenv(CompiledLayouts, compiled_.Path().c_str(), 1);
+      BenchGame game({}, pictures_.Path());
+    });
+    if (!started) throw DriverError("the game did not start");
   }
 
-  void CopyTo(const std::filesystem::path& copy) const {
+  // Into `pictures` and `compiled`, both empty.
+  void CopyTo(const std::filesystem::path& pictures, const std::filesystem::path& compiled) const {
     using std::filesystem::copy_options;
-    std::filesystem::copy(folder_.Path(), copy, copy_options::create_hard_links | copy_options::recursive);
+    std::filesystem::copy(pictures_.Path(), pictures,
+                          copy_options::create_hard_links | copy_options::recursive);
     // The record alone is written in place.
-    const std::filesystem::path record = folder_.Path() / "placements.txt";
-    if (!std::filesystem::exists(record)) return;
-    std::filesystem::remove(copy / record.filename());
-    std::filesystem::copy_file(record, copy / record.filename());
+    const std::filesystem::path record = pictures_.Path() / "placements.txt";
+    if (std::filesystem::exists(record)) {
+      std::filesystem::remove(pictures / record.filename());
+      std::filesystem::copy_file(record, pictures / record.filename());
+    }
+    std::filesystem::copy(compiled_.Path(), compiled, copy_options::recursive);
   }
+
+  // Where Qt keeps the layouts that it has compiled.
+  static constexpr const char* CompiledLayouts = "QML_DISK_CACHE_PATH";
 
  private:
-  TempDir folder_;
+  TempDir pictures_;
+  TempDir compiled_;
 };
 
 // The first session of a new installation, and then a later one on what it left.
 template <typename Result, typename Measurement>
 std::optional<Result> MeasureTwoSessions(const Installation& installation, Measurement measure) {
   const TempDir pictures;
-  installation.CopyTo(pictures.Path());
+  const TempDir compiled;
+  installation.CopyTo(pictures.Path(), compiled.Path());
+  setenv(Installation::CompiledLayouts, compiled.Path().c_str(), 1);
   const auto first = MeasureApart<Result>([&] { return measure(pictures.Path(), false); });
   auto later = MeasureApart<Result>([&] { return measure(pictures.Path(), true); });
+  unsetenv(Installation::CompiledLayouts);
   if (!first || !later) return std::nullopt;
   std::copy_n(first->figures.begin(), PartCount, later->figures.begin());
   return later;

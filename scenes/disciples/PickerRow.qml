@@ -2,7 +2,7 @@ import QtQuick
 import Quinmora
 import "../kit"
 
-// One disciple of the picker. It is an empty strip until the game sets `built`.
+// One disciple of the picker. It is an empty strip until the game sets `built`, as it makes the row.
 Tappable {
     id: row
 

@@ -80,6 +80,12 @@ NpcList::NpcList()
   });
 }
 
+// The window is made behind the loading cover, and its rows with it, so that its first opening only writes
+// them.
+void NpcList::Start() {
+  thisUI.WhenMade([this] { rows_.MakeAhead(); });
+}
+
 void NpcList::OpenWindow(NpcListType openType, int department, std::array<int, 2> param) {
   if (!GameLogic::IsFounded()) return;
   // A list that is rebuilt under the player's finger keeps its place.

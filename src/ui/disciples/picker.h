@@ -38,6 +38,7 @@ class NpcList : public Window {
     OpenWindow(headOrElder, static_cast<int>(department));
   }
   void OpenWindow_All();
+  void Start() override;
   void CloseWindow() override;
   void RefreshUI() override;
 

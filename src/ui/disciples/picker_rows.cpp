@@ -58,7 +58,12 @@ PickerRows::PickerRows(const Node& scroll, Handler select, Handler view)
     : scroll_(scroll),
       view_(std::move(view)),
       rows_(
-          scroll["grid"], [select](const Node& row) { row.OnClick([select, row] { select(row.Tag().ID); }); },
+          scroll["grid"],
+          [this, select](const Node& row) {
+            row.SetFlag("built", true);
+            row.OnClick([select, row] { select(row.Tag().ID); });
+            row["icon"].OnClick([this, row] { view_(row.Tag().ID); });
+          },
           RowList::Keep::InSight) {}
 
 void PickerRows::Show(const std::vector<int>& PIds, PickerColumns columns) {
@@ -76,10 +81,6 @@ void PickerRows::Refresh() {
 
 void PickerRows::WriteRow(const Node& row, int PId, int place) const {
   row.SetFlag("striped", place % 2 == 0);
-  if (!row.Flag("built")) {
-    row.SetFlag("built", true);
-    row["icon"].OnClick([this, row] { view_(row.Tag().ID); });
-  }
   const Node portrait = row["icon"];
   Base::SetNpcHeadIcon(portrait, PId);
   MirrorDisciple(portrait, PId);

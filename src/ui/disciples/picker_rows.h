@@ -20,11 +20,16 @@ class PickerRows {
 
   PickerRows(const Node& scroll, Handler select, Handler view);
 
+  // Makes the rows ahead of the first opening, with the window.
+  void MakeAhead() { rows_.Reserve(RowsInSight); }
   void Show(const std::vector<int>& PIds, PickerColumns columns);
   void Refresh();
   void ScrollToTop() const { scroll_.SetNumber("contentY", 0); }
 
  private:
+  // The view shows six and a half rows at its tallest, and keeps a quarter of it made above and below.
+  static constexpr int RowsInSight = 11;
+
   void WriteRow(const Node& row, int PId, int place) const;
 
   Node scroll_;

@@ -79,6 +79,15 @@ UI_Knockout::UI_Knockout()
   });
 }
 
+// The slots are made with the window, behind the loading cover: the bracket has as many whoever enters.
+void UI_Knockout::Start() {
+  thisUI.WhenMade([this] {
+    const BracketColumns seats = SeatBracket({});
+    for (int column = 0; column < std::ssize(seats); ++column)
+      columns_[column].Reserve(std::ssize(seats[column]));
+  });
+}
+
 void UI_Knockout::OpenWindow() {
   RefreshUI();
   thisUI.Show();

@@ -11,6 +11,7 @@ class UI_Knockout : public Window {
  public:
   UI_Knockout();
 
+  void Start() override;
   void OpenWindow();
   void CloseWindow() override;
   void RefreshUI() override;
