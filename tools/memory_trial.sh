@@ -118,14 +118,15 @@ is_tip_border() { # X Y in canvas pixels; the malachite line around a tip's pape
   ((red > 97 && red < 157 && green > 135 && green < 195 && blue > 118 && blue < 178))
 }
 # Events bring up tips, which stop the clock and every tap until they are answered. A tip stands in the middle
-# of the screen with its main button in cinnabar across the middle, in a malachite frame narrower than a
-# window's paper; that is where the player answers it.
+# of the screen in a malachite frame narrower than a window's paper, with its main button in cinnabar: across
+# the middle when it is alone, right of the middle beside a second. Both cover x 400 to 445, where the player
+# answers it.
 close_tips() {
   local y
   for _ in 1 2 3; do
     for ((y = 640; y <= 900; y += 6)); do
-      if is_cinnabar 300 $y && is_cinnabar 420 $y && is_tip_border 60 $((y + 20)); then
-        tap $((width / 2)) $(((y + 20) * width / 720))
+      if is_cinnabar 400 $y && is_cinnabar 445 $y && is_tip_border 60 $((y + 20)); then
+        tap $((420 * width / 720)) $(((y + 20) * width / 720))
         sleep 0.5
         continue 2
       fi
