@@ -21,7 +21,7 @@ namespace {
 // are kept, the small ones and the paintings each up to their own bytes, so that no painting pushes out the
 // icons; the others are read again from the picture store, or rendered again, when they come back.
 constexpr qint64 KeptBytes = 24 << 20;
-constexpr qint64 KeptPaintingBytes = 40 << 20;
+constexpr qint64 KeptPaintingBytes = 24 << 20;
 
 // Above this, a picture is a painting.
 constexpr int LargestKeptArea = 260 * 260;
