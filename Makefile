@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test test-sanitized playthrough batter listen bench tour build configure setup format lint clean
+.PHONY: run test test-sanitized playthrough batter listen memory bench tour build configure setup format lint clean
 
 run: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora
@@ -35,6 +35,11 @@ MINUTES ?= 60
 listen: build
 	@tools/setup.sh tools/packages/trials.txt
 	tools/sound_trial.sh build/bin $(MINUTES)
+
+# An hour of opening the main windows again and again on the real game: its memory, noted every minute.
+memory: build
+	@tools/setup.sh tools/packages/trials.txt
+	tools/memory_trial.sh build/bin $(MINUTES)
 
 playthrough: configure
 	cmake --build --preset default -j $(JOBS) --target quinmora-playthrough
