@@ -111,6 +111,18 @@ wait $playing
 expect 0 "" test $? -eq 0
 expect 0 "$(date -u +%Y-)" sqlite3 "$data/read/store.sqlite" "SELECT value FROM entries WHERE key = 'LeaveGame_Time'"
 
+# A later start finds every layout that it needs compiled, and rewrites none of the compiled files, which other
+# copies of the game may be reading at that moment.
+compiled() { find "$data/compiled" -type f -printf '%f %s %T@\n' | sort; }
+head -21 "$scenarios/tutorial.play" | QML_DISK_CACHE_PATH=$data/compiled "$drive" --data-dir "$data/first" - >/dev/null
+before=$(compiled)
+head -21 "$scenarios/tutorial.play" | QML_DISK_CACHE_PATH=$data/compiled "$drive" --data-dir "$data/second" - >/dev/null
+expect 0 "" test -n "$before"
+if [[ $(compiled) != "$before" ]]; then
+  echo "FAILED: a second start compiled again: $(diff <(echo "$before") <(compiled) | grep -c '^>') files"
+  failures=$((failures + 1))
+fi
+
 expect 1 'line 2: unknown command "jump"' "$drive" --data-dir "$data/driven" - <<<$'# a comment\njump'
 expect 1 'no/such/path' "$drive" --data-dir "$data/driven" - <<<"tap no/such/path"
 expect 1 '"soon" is not a number' "$drive" --data-dir "$data/driven" - <<<"wait soon"
