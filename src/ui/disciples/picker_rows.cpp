@@ -60,7 +60,6 @@ PickerRows::PickerRows(const Node& scroll, Handler select, Handler view)
       rows_(
           scroll["grid"],
           [this, select](const Node& row) {
-            row.SetFlag("built", true);
             row.OnClick([select, row] { select(row.Tag().ID); });
             row["icon"].OnClick([this, row] { view_(row.Tag().ID); });
           },
