@@ -2,6 +2,8 @@
 #include <QLocale>
 #include <QQuickItem>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/store.h"
@@ -222,6 +224,15 @@ TEST_F(Title, ABadSlotNumberLeadsToTheTitleAndABadLanguageReadsAsSimplified) {
 
 using Language = Title;
 
+// From the sect view, through the settings, until the labels have changed.
+constexpr std::string_view SwitchToTraditional = R"(
+  tap mainUI/function/img_back/btns/btn_setting
+  tap ui_setting/window/btns/btn_language
+  tap ui_language/window/scroll/grid/#1
+  wait 3.75
+  expect mainUI/btn_management/img_txt/Text 門派大殿
+)";
+
 class TraditionalDevice {
  public:
   TraditionalDevice() { QLocale::setDefault(QLocale("zh_TW")); }
@@ -261,14 +272,7 @@ TEST_F(Language, ASwitchInTheGameSavesItAndChangesLabelsAndFont) {
   };
   const QString simplifiedFont = font();
   GameLogic::ChangeName_School("青云门");
-  Run(R"(
-    tap mainUI/function/img_back/btns/btn_setting
-    tap ui_setting/window/btns/btn_language
-    tap ui_language/window/scroll/grid/#1
-    wait 3.75
-    expect mainUI/btn_management/img_txt/Text 門派大殿
-    expect information/img_back/img_name/name 青云门
-  )");
+  Run(std::string(SwitchToTraditional) + "expect information/img_back/img_name/name 青云门");
   EXPECT_NE(font(), simplifiedFont);
 }
 
@@ -287,13 +291,7 @@ TEST_F(Language, ASwitchInAGameThatWouldNotLoadIsKept) {
   FoundWorld();
   Enter();
   Herb::HerbLevel = 99;  // the state layer refuses to write it
-  Run(R"(
-    tap mainUI/function/img_back/btns/btn_setting
-    tap ui_setting/window/btns/btn_language
-    tap ui_language/window/scroll/grid/#1
-    wait 3.75
-    expect mainUI/btn_management/img_txt/Text 門派大殿
-  )");
+  Run(SwitchToTraditional);
   EXPECT_EQ(Herb::HerbLevel, 0);
   CrashAndRestart();
   Run("expect mainUI/btn_management/img_txt/Text 門派大殿");
