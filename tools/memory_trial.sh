@@ -6,21 +6,9 @@
 # Needs xvfb, openbox, xdotool and pulseaudio. KEEP=DIR keeps the notes and the game's log.
 set -euo pipefail
 
-bin=$(realpath "$1")
-seconds=$(($2 * 60))
-size=${4:-720x1280}
+source "$(dirname "$0")/trial_start.sh"
 width=${size%x*}
 height=${size#*x}
-work=${KEEP:-$(mktemp -d)}
-mkdir -p "$work"
-cleanup() {
-  kill $(jobs -p) 2>/dev/null || true
-  wait 2>/dev/null || true
-  [[ -n ${KEEP:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$bin/quinmora-screen-bench" ${3:+--data-dir "$3"} --install "$work/data" >/dev/null
 
 # Each step taps an object, or drags it by DY canvas pixels, and then rests so many seconds.
 steps=(

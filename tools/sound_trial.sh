@@ -6,19 +6,7 @@
 # LOGGING_RULES adds rules of QT_LOGGING_RULES for the game.
 set -euo pipefail
 
-bin=$(realpath "$1")
-seconds=$(($2 * 60))
-size=${4:-720x1280}
-work=${KEEP:-$(mktemp -d)}
-mkdir -p "$work"
-cleanup() {
-  kill $(jobs -p) 2>/dev/null || true
-  wait 2>/dev/null || true
-  [[ -n ${KEEP:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$bin/quinmora-screen-bench" ${3:+--data-dir "$3"} --install "$work/data" >/dev/null
+source "$(dirname "$0")/trial_start.sh"
 
 source "$(dirname "$0")/null_sound_server.sh" "$work"
 
