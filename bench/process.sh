@@ -34,6 +34,15 @@ fi
 # Qt logs a line for each frame that it draws.
 frames() { grep -c 'Frame rendered' "$work/log" || true; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+# Each thread: its number, name and ticks. A name may hold spaces; the figures follow its last ")".
+thread_ticks() {
+  for task in /proc/$game/task/*; do
+    stat=$(cat "$task/stat" 2>/dev/null) || continue
+    name=${stat#*(}
+    figures=(${name##*) })
+    echo "${task##*/}"$'\t'"${name%)*}"$'\t'$((figures[11] + figures[12]))
+  done
+}
 
 start() { # WHO
   : >"$work/log"
@@ -52,12 +61,24 @@ start "a new installation"
 sleep 7
 ticks=$(cpu_ticks)
 drawn=$(frames)
+thread_ticks >"$work/threads.before"
 sleep "$idle_seconds"
+thread_ticks >"$work/threads.after"
 awk -v ticks=$(($(cpu_ticks) - ticks)) -v hertz="$(getconf CLK_TCK)" -v drawn=$(($(frames) - drawn)) \
   -v seconds="$idle_seconds" '/VmRSS/ {
     printf "Sect view left alone    %.1f %% of a core, %.1f frames a second, %d MB\n",
            100 * ticks / hertz / seconds, drawn / seconds, $2 / 1024
   }' "/proc/$game/status"
+# By thread: the main one, the sound server's client, the helpers that Qt shares large fills out to, and the
+# rest. A thread that began within the time counts all its ticks; one that ended, none.
+awk -F'\t' -v hertz="$(getconf CLK_TCK)" -v seconds="$idle_seconds" -v main=$game '
+  FNR == NR { before[$1] = $3; next }
+  { who = $1 == main ? "main" : $2 == "threaded-ml" ? "music" : $2 == "Thread (pooled)" ? "helpers" : "rest"
+    ticks[who] += $3 - before[$1] }
+  END { printf "  by thread             main %.2f %%, music %.2f %%, painting helpers %.2f %%, the rest %.2f %%\n",
+               100 * ticks["main"] / hertz / seconds, 100 * ticks["music"] / hertz / seconds,
+               100 * ticks["helpers"] / hertz / seconds, 100 * ticks["rest"] / hertz / seconds }
+' "$work/threads.before" "$work/threads.after"
 echo "Load                    $(cat /proc/loadavg)"
 
 # The pictures that the first run rendered ahead are on disk now.
