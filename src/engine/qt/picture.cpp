@@ -143,23 +143,20 @@ void Picture::KeepRendersIn(const QString& folder) {
   PictureStore::Open(folder, screenDensity, Resources::File("art/placements.txt"));
 }
 
-void Picture::RenderAhead(const QQuickItem& root) {
-  if (!PictureStore::IsOpen()) return;
+std::vector<Placement> Picture::PlacementsUnder(const QQuickItem& root, bool readAheadOnly) {
   std::vector<Placement> placements;
   for (const Picture* picture : root.findChildren<Picture*>()) {
-    if (!picture->sprite_.isEmpty() && !picture->size().isEmpty()) placements.push_back(picture->Placed());
-  }
-  PictureStore::RenderAhead(std::move(placements));
-}
-
-void Picture::ReadAhead(const QQuickItem& root) {
-  std::vector<Placement> placements;
-  for (const Picture* picture : root.findChildren<Picture*>()) {
-    if (picture->readAhead_ && !picture->sprite_.isEmpty() && !picture->size().isEmpty())
+    if ((picture->readAhead_ || !readAheadOnly) && !picture->sprite_.isEmpty() && !picture->size().isEmpty())
       placements.push_back(picture->Placed());
   }
-  PictureStore::ReadAhead(std::move(placements));
+  return placements;
 }
+
+void Picture::RenderAhead(const QQuickItem& root) {
+  if (PictureStore::IsOpen()) PictureStore::RenderAhead(PlacementsUnder(root, false));
+}
+
+void Picture::ReadAhead(const QQuickItem& root) { PictureStore::ReadAhead(PlacementsUnder(root, true)); }
 
 void Picture::WaitForRenderAhead() { PictureStore::WaitUntilIdle(); }
 

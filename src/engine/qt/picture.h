@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <vector>
+
 struct Placement;
 
 // Shows the drawing at a resource path, rendered for the pixels that it covers when it is first seen.
@@ -46,6 +48,9 @@ class Picture : public QQuickItem {
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
+  // Of the pictures under `root` that have something to show, or of those of them marked `readAhead`.
+  static std::vector<Placement> PlacementsUnder(const QQuickItem& root, bool readAheadOnly);
+
   Placement Placed() const;
 
   QString sprite_;

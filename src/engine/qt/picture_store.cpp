@@ -257,6 +257,16 @@ QImage Unpacked(QByteArrayView content, const Look& look) {
   return image;
 }
 
+// The render of `look` in the file at `path`, unpacked, or a null image when it is missing or not whole.
+// `shown` marks it as shown now.
+QImage ReadRender(const QString& path, const Look& look, bool shown) {
+  const OpenFile file(path);
+  const auto content = Verified(file, look);
+  if (!content) return {};
+  if (shown) file.MarkShown();
+  return Unpacked(*content, look);
+}
+
 // Each thread reads a drawing's file once to know whether it has changed since it was rendered.
 thread_local std::unordered_map<QString, QByteArray> digests;
 
@@ -532,9 +542,7 @@ class Worker {
       ReadAheadImage read;
       if (const auto name = NameOf(look)) {
         const QString path = QDir(folder_).filePath(*name);
-        const OpenFile file(path);
-        if (const auto content = Verified(file, look))
-          read = {Unpacked(*content, look), QFile::encodeName(path)};
+        read = {ReadRender(path, look, false), QFile::encodeName(path)};
       }
       lock.lock();
       reading_.reset();
@@ -749,11 +757,7 @@ QImage Read(const Look& look) {
   if (!worker) return {};
   if (QImage ready = worker->Ready(look); !ready.isNull()) return ready;
   if (DigestOf(game, look.sprite).isEmpty()) return {};
-  const OpenFile file(QDir(worker->Folder()).filePath(::FileOf(game, look)));
-  const auto content = Verified(file, look);
-  if (!content) return {};
-  file.MarkShown();
-  return Unpacked(*content, look);
+  return ReadRender(QDir(worker->Folder()).filePath(::FileOf(game, look)), look, true);
 }
 
 void Keep(const Placement& placement, const Look& look, const QImage& image) {
