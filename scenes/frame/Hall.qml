@@ -26,8 +26,17 @@ Tappable {
         Rectangle {
             anchors.fill: parent
             radius: 6
-            color: Qt.tint("#22343A", Qt.alpha("#A93A2A", pulse.wave))
+            color: "#22343A"
             border { width: 2; color: Theme.gold }
+
+            // The board blinks by fading a red over its own colour, which repaints it without drawing its
+            // corners anew.
+            Rectangle {
+                anchors { fill: parent; margins: 2 }
+                radius: 4
+                color: "#A93A2A"
+                opacity: pulse.wave
+            }
 
             Rectangle {
                 anchors { fill: parent; margins: 4 }

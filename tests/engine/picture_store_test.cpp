@@ -221,6 +221,33 @@ TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreA
   for (std::size_t index = 0; index < placements.size(); ++index) EXPECT_TRUE(read(index).isNull());
 }
 
+TEST_F(PictureStoreTest, APaintingWithNothingToSeeThroughHasNoAlphaChannelWhetherRenderedOrRead) {
+  const TempDir art;
+  const QString opaque = InFolder(art, "opaque");
+  const QString clear = InFolder(art, "clear");
+  QFile drawing(opaque + ".svg");
+  ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+  drawing.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10" )"
+                R"(fill="teal"/><rect width="4" height="4" fill="red" opacity="0.5"/></svg>)");
+  drawing.close();
+  WriteDrawing(clear + ".svg", "red");
+  Open(1);
+  for (const auto& [sprite, alpha] : {std::pair{opaque, false}, std::pair{clear, true}}) {
+    // Read back in bands, as a painting is.
+    const Placement placement{sprite, {720, 1600}, 1, 2};
+    const Look look = LookAt(placement, 1);
+    QSvgRenderer svg(sprite + ".svg");
+    const QImage rendered = Render(svg, look);
+    EXPECT_EQ(rendered.hasAlphaChannel(), alpha) << sprite.toStdString();
+    PictureStore::Keep(placement, look, rendered);
+    PictureStore::WaitUntilIdle();
+    const QImage read = PictureStore::Read(look);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.hasAlphaChannel(), alpha);
+    EXPECT_EQ(read, rendered);
+  }
+}
+
 // Another copy of the game, or a render of an older version, as the folder holds them: `minutesAgo` is when
 // it was last shown. Sparse, so that a large one costs the test nothing.
 void PutRender(const QString& path, qint64 bytes, int minutesAgo) {

@@ -51,6 +51,16 @@ Shelf paintings{KeptPaintingBytes};
 
 bool IsPainting(const Look& look) { return look.width * look.height > LargestKeptArea; }
 
+// A picture rendered for the screen is drawn at its pixels' own size, which may differ from the item's by a
+// fraction of a pixel. Drawn at the item's, it would be scaled afresh in every frame that repaints it, at
+// many times the cost of a copy; one rendered at another density, or in less detail, is scaled all the same.
+QRectF DrawnArea(const QRectF& area, QSize pixels) {
+  const QSizeF drawn = QSizeF(pixels) / screenDensity;
+  const bool withinPixel = std::abs(drawn.width() - area.width()) * screenDensity <= 1 &&
+                           std::abs(drawn.height() - area.height()) * screenDensity <= 1;
+  return withinPixel ? QRectF(area.topLeft(), drawn) : area;
+}
+
 void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGTexture> texture) {
   CachedTexture& cached = entry->second;
   Shelf& shelf = IsPainting(entry->first) ? paintings : small;
@@ -177,7 +187,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return nullptr;
   }
   auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
-  node->Show(std::move(texture), boundingRect());
+  const QRectF area = DrawnArea(boundingRect(), texture->textureSize());
+  node->Show(std::move(texture), area);
   return node;
 }
 

@@ -190,6 +190,25 @@ std::optional<QByteArrayView> Verified(const OpenFile& file, const Look& look) {
   return content;
 }
 
+// Whether no pixel lets anything through. Such a picture is marked as having no alpha channel, with the same
+// bytes, so that nothing beneath it is painted when it repaints.
+bool Opaque(const char* pixels, qint64 bytes) {
+  constexpr std::size_t Chunk = 64;
+  const auto* pixel = reinterpret_cast<const quint32*>(pixels);
+  const auto count = static_cast<std::size_t>(bytes) / sizeof(quint32);
+  for (std::size_t start = 0; start < count; start += Chunk) {
+    quint32 all = 0xffffffff;
+    for (std::size_t index = start; index < std::min(count, start + Chunk); ++index) all &= pixel[index];
+    if (all >> 24 != 0xff) return false;
+  }
+  return true;
+}
+
+void MarkIfOpaque(QImage& image, bool opaque) {
+  if (opaque && image.format() == QImage::Format_ARGB32_Premultiplied)
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
 // A painting's pixels fill thousands of pages, and the first touch of each costs more than unpacking into it:
 // large images go into huge pages where the kernel has them, which halves the time of reading a painting.
 constexpr qint64 HugePage = 2 << 20;
@@ -236,11 +255,13 @@ QImage Unpacked(QByteArrayView content, const Look& look) {
   }
   if (packed != end) return {};
   std::vector<char> whole(bands.size(), 0);
+  std::vector<char> opaque(bands.size(), 0);
   char* const pixels = reinterpret_cast<char*>(image.bits());
   const auto unpack = [&](std::size_t index) {
     const Band& band = bands[index];
     whole[index] = LZ4_decompress_safe(sources[index].first, pixels + band.offset, sources[index].second,
                                        band.bytes) == band.bytes;
+    opaque[index] = whole[index] && Opaque(pixels + band.offset, band.bytes);
   };
   std::vector<std::thread> helpers;
   for (std::size_t index = 1; index < bands.size(); ++index) {
@@ -254,6 +275,7 @@ QImage Unpacked(QByteArrayView content, const Look& look) {
   unpack(0);
   for (std::thread& helper : helpers) helper.join();
   if (!std::ranges::all_of(whole, std::identity())) return {};
+  MarkIfOpaque(image, std::ranges::all_of(opaque, std::identity()));
   return image;
 }
 
@@ -727,6 +749,8 @@ QImage Render(QSvgRenderer& drawing, const Look& look) {
   painter.translate(look.width / 2.0, look.height / 2.0);
   painter.scale(look.mirrored ? -1 : 1, look.upsideDown ? -1 : 1);
   drawing.render(&painter, QRectF({-size.width() / 2, -size.height() / 2}, size));
+  painter.end();
+  MarkIfOpaque(image, Opaque(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
   return image;
 }
 
