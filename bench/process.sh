@@ -57,28 +57,46 @@ start() { # WHO
   echo "Start to first frame    $(((${EPOCHREALTIME//[.,]/} - started) / 1000)) ms, $1"
 }
 
+# The sect view, left alone for IDLE_SECONDS: its CPU, frames and memory, and the CPU by thread.
+idle() { # WHAT
+  local ticks drawn
+  ticks=$(cpu_ticks)
+  drawn=$(frames)
+  thread_ticks >"$work/threads.before"
+  sleep "$idle_seconds"
+  thread_ticks >"$work/threads.after"
+  awk -v ticks=$(($(cpu_ticks) - ticks)) -v hertz="$(getconf CLK_TCK)" -v drawn=$(($(frames) - drawn)) \
+    -v seconds="$idle_seconds" -v what="$1" '/VmRSS/ {
+      printf "%-24s%.1f %% of a core, %.1f frames a second, %d MB\n",
+             what, 100 * ticks / hertz / seconds, drawn / seconds, $2 / 1024
+    }' "/proc/$game/status"
+  # By thread: the main one, the sound server's client, the helpers that Qt shares large fills out to, and
+  # the rest. A thread that began within the time counts all its ticks; one that ended, none.
+  awk -F'\t' -v hertz="$(getconf CLK_TCK)" -v seconds="$idle_seconds" -v main=$game '
+    FNR == NR { before[$1] = $3; next }
+    { who = $1 == main ? "main" : $2 == "threaded-ml" ? "music" : $2 == "Thread (pooled)" ? "helpers" : "rest"
+      ticks[who] += $3 - before[$1] }
+    END { printf "  by thread             main %.2f %%, music %.2f %%, painting helpers %.2f %%, the rest %.2f %%\n",
+                 100 * ticks["main"] / hertz / seconds, 100 * ticks["music"] / hertz / seconds,
+                 100 * ticks["helpers"] / hertz / seconds, 100 * ticks["rest"] / hertz / seconds }
+  ' "$work/threads.before" "$work/threads.after"
+}
+
 start "a new installation"
 sleep 7
-ticks=$(cpu_ticks)
-drawn=$(frames)
-thread_ticks >"$work/threads.before"
-sleep "$idle_seconds"
-thread_ticks >"$work/threads.after"
-awk -v ticks=$(($(cpu_ticks) - ticks)) -v hertz="$(getconf CLK_TCK)" -v drawn=$(($(frames) - drawn)) \
-  -v seconds="$idle_seconds" '/VmRSS/ {
-    printf "Sect view left alone    %.1f %% of a core, %.1f frames a second, %d MB\n",
-           100 * ticks / hertz / seconds, drawn / seconds, $2 / 1024
-  }' "/proc/$game/status"
-# By thread: the main one, the sound server's client, the helpers that Qt shares large fills out to, and the
-# rest. A thread that began within the time counts all its ticks; one that ended, none.
-awk -F'\t' -v hertz="$(getconf CLK_TCK)" -v seconds="$idle_seconds" -v main=$game '
-  FNR == NR { before[$1] = $3; next }
-  { who = $1 == main ? "main" : $2 == "threaded-ml" ? "music" : $2 == "Thread (pooled)" ? "helpers" : "rest"
-    ticks[who] += $3 - before[$1] }
-  END { printf "  by thread             main %.2f %%, music %.2f %%, painting helpers %.2f %%, the rest %.2f %%\n",
-               100 * ticks["main"] / hertz / seconds, 100 * ticks["music"] / hertz / seconds,
-               100 * ticks["helpers"] / hertz / seconds, 100 * ticks["rest"] / hertz / seconds }
-' "$work/threads.before" "$work/threads.after"
+# A returning player is first told what happened while away, and the sect's clock stands until that is closed.
+idle "Under the opening tip"
+tip=Canvas/UI/tips/open/copy/img_back/btn_confirm
+if [[ $DISPLAY ]] && command -v xdotool >/dev/null; then
+  "$bin/quinmora-screen-bench" ${2:+--data-dir "$2"} --install "$work/where" >/dev/null
+  point=$(printf 'wait 8\nwhere %s\n' $tip | QT_QPA_PLATFORM=offscreen \
+    "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 -)
+  xdotool mousemove $point click 1
+  sleep 3
+  idle "Sect view left alone"
+else
+  echo "xdotool is not installed: the sect view is measured only under its opening tip."
+fi
 echo "Load                    $(cat /proc/loadavg)"
 
 # The pictures that the first run rendered ahead are on disk now.

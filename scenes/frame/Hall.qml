@@ -36,6 +36,7 @@ Tappable {
                 radius: 4
                 color: "#A93A2A"
                 opacity: pulse.wave
+                visible: pulse.running
             }
 
             Rectangle {
