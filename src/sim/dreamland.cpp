@@ -37,9 +37,11 @@ std::string RewardDreamer(int PId) {
   if (Random::Happens(GameDefine::SchoolDreamland_AddTalentProb)) {
     const float missing = GameDefine::MaxTalent - Npc::Talent[PId];
     const std::string gain = FixedText(SetNpcTalent(PId, GameDefine::SchoolDreamland_AddTalent * missing), 2);
-    // The usual talent line goes on from the progress line, so alone it names the disciple itself.
-    text += text.empty() ? Text(Notice::DreamlandTalentOfNamed, Npc::Name[PId], gain)
-                         : Text(Msg::DreamlandTalent, gain);
+    // A talent at its height gains nothing, and one near it too little to show: neither is told to have
+    // grown. The usual talent line goes on from the progress line, so alone it names the disciple itself.
+    if (gain != FixedText(0.0f, 2))
+      text += text.empty() ? Text(Notice::DreamlandTalentOfNamed, Npc::Name[PId], gain)
+                           : Text(Msg::DreamlandTalent, gain);
   }
   return text;
 }

@@ -65,6 +65,23 @@ TEST(Dreamland, ATalentGainNamesItsDiscipleWhenNoProgressWasTold) {
   EXPECT_EQ(log.Count("另外"), 0) << "no line goes on from one that was not told";
 }
 
+TEST(Dreamland, ATalentAtItsHeightIsNotToldToHaveGrown) {
+  FoundWorld();
+  Skill::StudyLevel[HomeSkill] = 6;
+  // With a progress line to go on from, and without one.
+  const std::array chosen{AddDisciple(4), AddDisciple(6)};
+  for (const int PId : chosen) Npc::Talent[PId] = GameDefine::MaxTalent;
+  const TipLog log;
+  for (int round = 0; round < 40; ++round) {
+    SchoolDreamlandReady();
+    SchoolDreamlandStart(chosen);
+    for (int tick = 0; tick < GameDefine::SchoolDreamland_NeedTime; ++tick) CheckSchoolDreamland();
+  }
+  EXPECT_TRUE(log.Has(Npc::Name[chosen[0]])) << "the progress is told";
+  EXPECT_EQ(log.Count("天赋"), 0);
+  EXPECT_EQ(Npc::Talent[chosen[1]], GameDefine::MaxTalent);
+}
+
 TEST(Dreamland, EmptiesTheSlotsOfTheRecalledTheDeadAndTheTwiceChosen) {
   FoundWorld();
   const int chosen = AddDisciple(4);
