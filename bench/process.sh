@@ -87,7 +87,7 @@ sleep 7
 # A returning player is first told what happened while away, and the sect's clock stands until that is closed.
 idle "Under the opening tip"
 tip=Canvas/UI/tips/open/copy/img_back/btn_confirm
-if [[ $DISPLAY ]] && command -v xdotool >/dev/null; then
+if [[ ${DISPLAY:-} ]] && command -v xdotool >/dev/null; then
   "$bin/quinmora-screen-bench" ${2:+--data-dir "$2"} --install "$work/where" >/dev/null
   point=$(printf 'wait 8\nwhere %s\n' $tip | QT_QPA_PLATFORM=offscreen \
     "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 -)
