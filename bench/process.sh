@@ -85,17 +85,19 @@ idle() { # WHAT
 start "a new installation"
 sleep 7
 # A returning player is first told what happened while away, and the sect's clock stands until that is closed.
-idle "Under the opening tip"
+# It is closed with a tap where the driver finds its button, on a copy of the same game.
 tip=Canvas/UI/tips/open/copy/img_back/btn_confirm
-if [[ ${DISPLAY:-} ]] && command -v xdotool >/dev/null; then
-  "$bin/quinmora-screen-bench" ${2:+--data-dir "$2"} --install "$work/where" >/dev/null
+idle "Under the opening tip"
+if ! [[ ${DISPLAY:-} ]] || ! command -v xdotool >/dev/null; then
+  echo "Without a screen and xdotool, the sect view is measured only under its opening tip."
+elif "$bin/quinmora-screen-bench" ${2:+--data-dir "$2"} --install "$work/where" >/dev/null &&
   point=$(printf 'wait 8\nwhere %s\n' $tip | QT_QPA_PLATFORM=offscreen \
-    "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 -)
+    "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 - 2>/dev/null); then
   xdotool mousemove $point click 1
   sleep 3
   idle "Sect view left alone"
 else
-  echo "xdotool is not installed: the sect view is measured only under its opening tip."
+  echo "This game opens with no tip: the sect view was measured as it opened."
 fi
 echo "Load                    $(cat /proc/loadavg)"
 
