@@ -22,13 +22,15 @@ QString InFolder(const TempDir& folder, const QString& name) {
   return QDir(QString::fromStdString(folder.Path().string())).filePath(name);
 }
 
-void WriteDrawing(const QString& file, const char* colour) {
+// A drawing of ten by ten units.
+void WriteSvg(const QString& file, const QByteArray& shapes) {
   QFile drawing(file);
   ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
-  drawing.write(
-      QByteArray(
-          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="6" height="8" fill=")") +
-      colour + R"("/></svg>)");
+  drawing.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)" + shapes + "</svg>");
+}
+
+void WriteDrawing(const QString& file, const char* colour) {
+  WriteSvg(file, QByteArray(R"(<rect width="6" height="8" fill=")") + colour + R"("/>)");
 }
 
 class PictureStoreTest : public ::testing::Test {
@@ -225,11 +227,8 @@ TEST_F(PictureStoreTest, APaintingWithNothingToSeeThroughHasNoAlphaChannelWhethe
   const TempDir art;
   const QString opaque = InFolder(art, "opaque");
   const QString clear = InFolder(art, "clear");
-  QFile drawing(opaque + ".svg");
-  ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
-  drawing.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10" )"
-                R"(fill="teal"/><rect width="4" height="4" fill="red" opacity="0.5"/></svg>)");
-  drawing.close();
+  WriteSvg(opaque + ".svg", R"(<rect width="10" height="10" fill="teal"/>)"
+                            R"(<rect width="4" height="4" fill="red" opacity="0.5"/>)");
   WriteDrawing(clear + ".svg", "red");
   Open(1);
   for (const auto& [sprite, alpha] : {std::pair{opaque, false}, std::pair{clear, true}}) {
