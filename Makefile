@@ -30,11 +30,13 @@ batter: setup
 	build-sanitize/bin/quinmora-batter faults --count 40 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter exits --count 40 --jobs $(JOBS)
 
-# An hour of random taps on the real game, recorded: every effect that it started must be heard.
+# An hour of random taps on the real game, recorded: every effect that it started must be heard. Then a sound
+# server that does not answer must not hold the game, and one that ends and starts again must be found again.
 MINUTES ?= 60
 listen: build
 	@tools/setup.sh tools/packages/trials.txt
 	tools/sound_trial.sh build/bin $(MINUTES)
+	tools/sound_server_trial.sh build/bin
 
 # An hour of opening the main windows again and again on the real game: its memory, noted every minute.
 memory: build

@@ -75,9 +75,9 @@ class Output {
                                 .prebuf = static_cast<std::uint32_t>(-1),
                                 .minreq = bytes(RefillMilliseconds),
                                 .fragsize = static_cast<std::uint32_t>(-1)};
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) <
-            0 ||
-        !WaitUntil([&] { return pa_stream_get_state(stream_) == PA_STREAM_READY; })) {
+    const int connected =
+        pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
+    if (connected < 0 || !WaitUntil([&] { return pa_stream_get_state(stream_) == PA_STREAM_READY; })) {
       Close();
       return false;
     }
@@ -143,6 +143,10 @@ class Output {
       std::size_t size = bytes;
       if (pa_stream_begin_write(stream, &memory, &size) < 0 || !memory) return;
       size -= size % sizeof(std::int16_t);
+      if (size == 0) {
+        pa_stream_cancel_write(stream);
+        return;
+      }
       mixer.Mix({static_cast<std::int16_t*>(memory), size / sizeof(std::int16_t)});
       if (pa_stream_write(stream, memory, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
       bytes -= size;
