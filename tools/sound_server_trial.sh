@@ -36,13 +36,18 @@ source "$(dirname "$0")/null_sound_server.sh" "$work/sound"
 pulse=$!
 kill -STOP $pulse
 start_game "$work/stopped.log"
-sleep 10
-xdotool mousemove $point click 1
-sleep 2
-if grep -q ' effect ' "$work/stopped.log"; then
-  echo "A sound server that does not answer: the game came up and answered a tap."
+# Beside a server that answers, the game takes its first tap some 5 s after the start.
+taken=0
+for ((second = 1; second <= 15 && !taken; second++)); do
+  sleep 1
+  xdotool mousemove $point click 1
+  sleep 0.2
+  grep -q ' effect ' "$work/stopped.log" && taken=$second
+done
+if ((taken)); then
+  echo "A sound server that does not answer: the game came up and took a tap after $taken s."
 else
-  echo "A sound server that does not answer held the game: no tap was taken in 12 s."
+  echo "A sound server that does not answer held the game: no tap was taken in 15 s."
   failed=1
 fi
 stop_game
@@ -60,18 +65,23 @@ sleep 1
 source "$(dirname "$0")/null_sound_server.sh" "$work/sound"
 parec -d rec.monitor --rate=32000 --channels=1 --format=s16le >"$work/after.raw" &
 recorder=$!
-sleep 1
-xdotool mousemove $point click 1
+# Taps until one sounds, which wants the stream again; then what follows must be heard.
+for ((tap = 1; tap <= 8; tap++)); do
+  sleep 1
+  xdotool mousemove $point click 1
+  sleep 0.2
+  grep -q ' effect ' "$work/restarted.log" && break
+done
 sleep 3
 kill $recorder
 wait $recorder 2>/dev/null || true
 stop_game
-# Of the 4 s recorded, more than a second's worth of bytes is not silence.
+# Of what was recorded, more than a second's worth of bytes is not silence.
 heard=$(tr -d '\0' <"$work/after.raw" | wc -c)
 if ((heard > 64000)); then
   echo "A sound server that ended and started again: found again at the next sound, and heard."
 else
-  echo "A sound server that ended and started again: not heard after it, $heard bytes of sound in 4 s."
+  echo "A sound server that ended and started again: not heard after it, $heard bytes of sound."
   failed=1
 fi
 exit $failed

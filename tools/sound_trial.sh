@@ -12,7 +12,7 @@ source "$(dirname "$0")/null_sound_server.sh" "$work"
 
 exec {announced}< <(exec Xvfb -displayfd 1 -screen 0 1600x1600x24 2>/dev/null)
 server=$!
-trap 'cleanup; kill $server 2>/dev/null' EXIT
+trap 'kill $server 2>/dev/null; cleanup' EXIT
 read -r -u $announced display
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software QT_FORCE_STDERR_LOGGING=1
 openbox >/dev/null 2>&1 &
