@@ -49,9 +49,9 @@ class Output {
 
   // Connects and starts the stream; false, with nothing left open, where no server takes it.
   bool Open() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, SoundFile::SampleRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, SoundFile::SampleRate, 1};
     const auto bytes = [&](int ms) {
-      return static_cast<std::uint32_t>(pa_usec_to_bytes(ms * 1000ULL, &spec));
+      return static_cast<std::uint32_t>(pa_usec_to_bytes(ms * 1000ULL, &format));
     };
     const Locked locked;
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop), "Quinmora");
@@ -63,7 +63,7 @@ class Output {
       return false;
     }
 
-    stream_ = pa_stream_new(context_, "Quinmora", &spec, nullptr);
+    stream_ = pa_stream_new(context_, "Quinmora", &format, nullptr);
     if (!stream_) {
       Close();
       return false;
@@ -82,8 +82,8 @@ class Output {
       return false;
     }
     if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_)) {
-      qCDebug(soundLog) << "stream of" << pa_bytes_to_usec(granted->tlength, &spec) / 1000
-                        << "ms, refilled by" << pa_bytes_to_usec(granted->minreq, &spec) / 1000 << "ms";
+      qCDebug(soundLog) << "stream of" << pa_bytes_to_usec(granted->tlength, &format) / 1000
+                        << "ms, refilled by" << pa_bytes_to_usec(granted->minreq, &format) / 1000 << "ms";
     }
     return true;
   }
