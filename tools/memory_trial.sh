@@ -61,11 +61,8 @@ mapfile -t points < <("$bin/quinmora-drive" --data-dir "$work/driven" --size "$s
 
 source "$(dirname "$0")/null_sound_server.sh" "$work"
 # The screen is a file too, in which the player looks for tips.
-exec {announced}< <(exec Xvfb -displayfd 1 -fbdir "$work" -screen 0 1600x1600x24 2>/dev/null)
-server=$!
-trap 'kill $server 2>/dev/null; cleanup' EXIT
-read -r -u $announced display
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_FORCE_STDERR_LOGGING=1 XDG_CACHE_HOME=$work/cache
+start_screen 1600x1600 -fbdir "$work"
+export XDG_CACHE_HOME=$work/cache
 openbox >/dev/null 2>&1 &
 
 "$bin/quinmora" --data-dir "$work/data" >>"$work/game.log" 2>&1 &

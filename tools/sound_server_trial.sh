@@ -8,11 +8,8 @@ set -euo pipefail
 
 source "$(dirname "$0")/trial_start.sh" "$1" 0
 
-exec {announced}< <(exec Xvfb -displayfd 1 -screen 0 1280x1440x24 2>/dev/null)
-server=$!
-trap 'kill $server 2>/dev/null; cleanup' EXIT
-read -r -u $announced display
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software QT_FORCE_STDERR_LOGGING=1
+start_screen 1280x1440
+export QT_QUICK_BACKEND=software
 
 # The disciples' button, which clicks as it opens their list.
 button=mainUI/function/img_back/btns/btn_apprentice

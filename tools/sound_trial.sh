@@ -10,11 +10,8 @@ source "$(dirname "$0")/trial_start.sh"
 
 source "$(dirname "$0")/null_sound_server.sh" "$work"
 
-exec {announced}< <(exec Xvfb -displayfd 1 -screen 0 1600x1600x24 2>/dev/null)
-server=$!
-trap 'kill $server 2>/dev/null; cleanup' EXIT
-read -r -u $announced display
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software QT_FORCE_STDERR_LOGGING=1
+start_screen 1600x1600
+export QT_QUICK_BACKEND=software
 openbox >/dev/null 2>&1 &
 
 uptime() { cut -d' ' -f1 /proc/uptime; }
