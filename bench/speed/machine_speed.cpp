@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int Runs = 9;
+constexpr int Runs = 15;
 
 double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
