@@ -14,22 +14,28 @@
 
 struct Node::Handle {
   QPointer<QQuickItem> item;
-  // While the object's window is not made: the window, and the way to the object once it is.
+  // While the object's window is not made: the window, the object's name, the way to the object once the
+  // window is made, and the path from the window that this way follows, if it is one ("" for the window).
   QPointer<Lazy> window;
+  std::string name;
   std::function<Node()> find;
+  std::optional<std::string> path;
   bool waiting = false;
 
-  QQuickItem* Resolve(bool make) {
+  // The object, once its window is made; none before. Makes nothing.
+  QQuickItem* Resolve() {
     if (!waiting) return item;
-    if (window && !window->Made()) {
-      if (!make) return nullptr;
-      window->Make();
-      // What was bound as it was made may have resolved this handle already.
-      if (!waiting) return item;
-    }
+    if (window && !window->Made()) return nullptr;
     waiting = false;
-    if (window) item = find ? find().Item() : window->Made();
-    return item;
+    if (!window) return item;
+    if (!find) return item = window->Made();
+    const Node found = find();
+    // The way may lead into another window that is not made yet.
+    if (found.Waits()) {
+      *this = *found.handle_;
+      return nullptr;
+    }
+    return item = found.Item();
   }
 };
 
@@ -53,19 +59,41 @@ QQuickItem* FirstNamedChild(const QQuickItem* parent, const auto& visit) {
   return nullptr;
 }
 
+QQuickItem* NamedAncestor(QQuickItem* item) {
+  QQuickItem* parent = item ? item->parentItem() : nullptr;
+  while (parent && parent->objectName().isEmpty()) parent = parent->parentItem();
+  return parent;
+}
+
+// The segments of a path, as a path finds them: "a//b/" leads where "a/b" does.
+std::vector<std::string> Segments(std::string_view path) {
+  const QString text = ToQt(path);
+  std::vector<std::string> segments;
+  for (const QStringView segment : QStringView(text).tokenize(u'/', Qt::SkipEmptyParts))
+    segments.push_back(segment.toString().toStdString());
+  return segments;
+}
+
+std::string Joined(const std::vector<std::string>& segments, std::size_t count) {
+  std::string path;
+  for (std::size_t i = 0; i < count; ++i) path += (i ? "/" : "") + segments[i];
+  return path;
+}
+
 void ReportMissing(const Node& node, const char* kind, std::string_view name) {
   qWarning("\"%s\" has no %s \"%.*s\"", node.Path().c_str(), kind, static_cast<int>(name.size()),
            name.data());
 }
 
-QVariant Read(const Node& node, const char* property) {
-  if (!node) return {};
-  const QVariant value = node.Item()->property(property);
-  if (!value.isValid()) ReportMissing(node, "property", property);
+}  // namespace
+
+QVariant Node::Read(const char* property) const {
+  QQuickItem* item = Made();
+  if (!item) return {};
+  const QVariant value = item->property(property);
+  if (!value.isValid()) ReportMissing(*this, "property", property);
   return value;
 }
-
-}  // namespace
 
 // What is written to a window that is not made yet waits for it, like its handlers.
 void Node::Write(const char* property, const QVariant& value) const {
@@ -92,33 +120,53 @@ Node::Node(QQuickItem* item) {
   auto* window = qobject_cast<Lazy*>(item);
   if (window && !window->Made()) {
     handle_->window = window;
+    handle_->path.emplace();
     handle_->waiting = true;
   } else {
     handle_->item = window ? window->Made() : item;
   }
 }
 
-Node Node::Later(const Node& from, std::function<Node()> find) {
+Node Node::Later(const Node& from, std::function<Node()> find, std::string name,
+                 std::optional<std::string> path) {
   Node later;
   later.handle_ = std::make_shared<Handle>();
   later.handle_->window = from.handle_->window;
+  later.handle_->name = std::move(name);
   later.handle_->find = std::move(find);
+  later.handle_->path = std::move(path);
   later.handle_->waiting = true;
   return later;
 }
 
 Node::operator bool() const { return Waits() || Item() != nullptr; }
 
-bool Node::Waits() const { return handle_ && !handle_->Resolve(false) && handle_->waiting; }
+bool Node::operator==(const Node& other) const {
+  const bool waits = Waits();
+  if (waits != other.Waits()) return false;
+  if (!waits) return Item() == other.Item();
+  const Handle& mine = *handle_;
+  const Handle& theirs = *other.handle_;
+  return &mine == &theirs || (mine.window == theirs.window && mine.path && mine.path == theirs.path);
+}
+
+bool Node::Waits() const { return handle_ && !handle_->Resolve() && handle_->waiting; }
+
+bool Node::IsUnmadeWindow() const { return Waits() && !handle_->find; }
 
 QQuickItem* Node::Item() const {
-  QQuickItem* item = handle_ ? handle_->Resolve(true) : nullptr;
+  QQuickItem* item = handle_ ? handle_->Resolve() : nullptr;
   return item && item->objectName() != Destroyed ? item : nullptr;
 }
 
-QQuickItem* Node::Existing() const {
-  QQuickItem* item = handle_ ? handle_->Resolve(false) : nullptr;
-  return item && item->objectName() != Destroyed ? item : nullptr;
+// The one place where a window is made on need.
+void Node::MakeWindow() const {
+  if (Waits()) handle_->window->Make();
+}
+
+QQuickItem* Node::Made() const {
+  MakeWindow();
+  return Item();
 }
 
 Node Node::Find(std::string_view path) const {
@@ -129,33 +177,42 @@ Node Node::Find(std::string_view path) const {
 
 Node Node::TryFind(std::string_view path) const { return Lookup(path, false); }
 
-Node Node::Lookup(std::string_view path, bool leaveUnmade) const {
-  if (leaveUnmade && Waits()) {
-    return Later(*this, [from = *this, path = std::string(path)] { return from.Find(path); });
+Node Node::Lookup(std::string_view path, bool report) const {
+  if (Waits()) {
+    const std::vector<std::string> segments = Segments(path);
+    std::optional<std::string> way = handle_->path;
+    if (way && !segments.empty()) *way += (way->empty() ? "" : "/") + Joined(segments, segments.size());
+    return Later(
+        *this,
+        [from = *this, path = std::string(path), report] {
+          return report ? from.Find(path) : from.TryFind(path);
+        },
+        segments.empty() ? Name() : segments.back(), std::move(way));
   }
   QQuickItem* item = Item();
   const QString text = ToQt(path);
   for (const QStringView segment : QStringView(text).tokenize(u'/')) {
     if (!item) break;
     item = FirstNamedChild(item, [&](QQuickItem*, const QString& name) { return name == segment; });
+    // A window that is made has left its name to what it made, so only an unmade one is found here.
     auto* window = qobject_cast<Lazy*>(item);
     if (!window) continue;
-    if (!leaveUnmade) {
-      item = window->Make();
-      continue;
-    }
     const Node unmade(window);
     const qsizetype rest = segment.data() - text.data() + segment.size() + 1;
     if (rest >= text.size()) return unmade;
-    return Later(unmade, [unmade, path = text.mid(rest).toStdString()] { return unmade.Find(path); });
+    return unmade.Lookup(text.mid(rest).toStdString(), report);
   }
   return Node(item);
 }
 
 Node Node::FindNearest(std::string_view name) const {
-  if (Waits())
-    return Later(*this, [from = *this, name = std::string(name)] { return from.FindNearest(name); });
+  if (Waits()) {
+    return Later(
+        *this, [from = *this, name = std::string(name)] { return from.FindNearest(name); },
+        std::string(name));
+  }
   for (std::deque<Node> open{*this}; !open.empty(); open.pop_front()) {
+    if (open.front().Waits()) continue;
     if (const Node found = open.front().TryFind(name)) return found;
     std::ranges::copy(open.front().Children(), std::back_inserter(open));
   }
@@ -163,9 +220,12 @@ Node Node::FindNearest(std::string_view name) const {
 }
 
 Node Node::Parent() const {
-  QQuickItem* parent = *this ? Item()->parentItem() : nullptr;
-  while (parent && parent->objectName().isEmpty()) parent = parent->parentItem();
-  return Node(parent);
+  if (!Waits()) return Node(NamedAncestor(Item()));
+  if (IsUnmadeWindow()) return Node(NamedAncestor(handle_->window));
+  const Node window(handle_->window);
+  if (!handle_->path) return Later(*this, [from = *this] { return from.Parent(); }, {});
+  const std::vector<std::string> segments = Segments(*handle_->path);
+  return segments.size() < 2 ? window : window.TryFind(Joined(segments, segments.size() - 1));
 }
 
 std::vector<Node> Node::Children() const {
@@ -180,8 +240,10 @@ std::vector<Node> Node::Children() const {
 }
 
 std::string Node::Name() const {
-  if (Waits() && !handle_->find) return handle_->window->objectName().toStdString();
-  return *this ? Item()->objectName().toStdString() : std::string();
+  if (IsUnmadeWindow()) return handle_->window->objectName().toStdString();
+  if (Waits()) return handle_->name;
+  const QQuickItem* item = Item();
+  return item ? item->objectName().toStdString() : std::string();
 }
 
 void Node::SetName(std::string_view name) const { Write("objectName", ToQt(name)); }
@@ -191,15 +253,18 @@ std::string Node::Path() const {
   return parent ? parent.Path() + '/' + Name() : Name();
 }
 
-Node Node::Copy() const { return CopyUnder(Node(*this ? Item()->parentItem() : nullptr)); }
+Node Node::Copy() const {
+  QQuickItem* item = Made();
+  return CopyUnder(Node(item ? item->parentItem() : nullptr));
+}
 
 Node Node::CopyUnder(const Node& parent) const {
-  auto* prefab = Read(*this, "prefab").value<QQmlComponent*>();
+  auto* prefab = Read("prefab").value<QQmlComponent*>();
   if (!prefab || !parent) return {};
   auto* copy = qobject_cast<QQuickItem*>(prefab->beginCreate(prefab->creationContext()));
   if (copy) {
-    copy->setParent(parent.Item());
-    copy->setParentItem(parent.Item());
+    copy->setParent(parent.Made());
+    copy->setParentItem(parent.Made());
   }
   prefab->completeCreate();
   if (!copy) {
@@ -211,7 +276,7 @@ Node Node::CopyUnder(const Node& parent) const {
 }
 
 void Node::Destroy() const {
-  QQuickItem* item = Item();
+  QQuickItem* item = Made();
   if (!item) return;
   item->setVisible(false);
   item->setObjectName(Destroyed);
@@ -219,21 +284,25 @@ void Node::Destroy() const {
 }
 
 void Node::Show(bool shown) const {
-  // A window is made hidden; what is shown or hidden inside it before then waits for it.
-  const bool unmadeWindow = Waits() && !handle_->find;
-  if (unmadeWindow && !shown) return;
-  if (!unmadeWindow && Defer([node = *this, shown] { node.Show(shown); })) return;
+  // A window is made hidden, so hiding one that is not made yet leaves it unmade, and showing it makes it.
+  // What is shown or hidden inside it before then waits for it.
+  if (IsUnmadeWindow()) {
+    if (!shown) return;
+    MakeWindow();
+  } else if (Defer([node = *this, shown] { node.Show(shown); })) {
+    return;
+  }
   if (QQuickItem* item = Item()) item->setVisible(shown);
 }
 
 bool Node::IsShown() const {
-  const QQuickItem* item = Existing();
+  const QQuickItem* item = Item();
   return item && item->isVisible();
 }
 
 // Any object can carry a tag: one that declares neither property gets them here.
 OptionData Node::Tag() const {
-  const QQuickItem* item = Item();
+  const QQuickItem* item = Made();
   return item ? OptionData{item->property("tagId").toInt(), item->property("tagId2").toInt()} : OptionData{};
 }
 
@@ -245,7 +314,7 @@ void Node::SetTag(int id, int id2) const {
   item->setProperty("tagId2", id2);
 }
 
-std::string Node::Text() const { return Read(*this, "text").toString().toStdString(); }
+std::string Node::Text() const { return Read("text").toString().toStdString(); }
 
 void Node::SetText(std::string_view text) const { Write("text", ToQt(text)); }
 
@@ -276,18 +345,22 @@ void Node::SetPosition(Point position) const {
   SetNumber("y", position.y);
 }
 
-bool Node::Has(const char* property) const { return *this && Item()->property(property).isValid(); }
+bool Node::Has(const char* property) const {
+  const QQuickItem* item = Made();
+  return item && item->property(property).isValid();
+}
 
-bool Node::Flag(const char* property) const { return Read(*this, property).toBool(); }
+bool Node::Flag(const char* property) const { return Read(property).toBool(); }
 
-float Node::Number(const char* property) const { return Read(*this, property).toFloat(); }
+float Node::Number(const char* property) const { return Read(property).toFloat(); }
 
 void Node::SetFlag(const char* property, bool value) const { Write(property, value); }
 
 void Node::SetNumber(const char* property, float value) const { Write(property, value); }
 
 void Node::Trigger(const char* signal) const {
-  if (*this && !QMetaObject::invokeMethod(Item(), signal)) ReportMissing(*this, "trigger", signal);
+  QQuickItem* item = Made();
+  if (item && !QMetaObject::invokeMethod(item, signal)) ReportMissing(*this, "trigger", signal);
 }
 
 void Node::On(const char* signal, Handler handler) const {
@@ -307,5 +380,6 @@ void Node::OnShown(std::function<void(bool)> handler) const {
 }
 
 bool Node::Handles(const char* signal) const {
-  return *this && Item()->findChild<Relay*>(QLatin1String(signal), Qt::FindDirectChildrenOnly);
+  const QQuickItem* item = Made();
+  return item && item->findChild<Relay*>(QLatin1String(signal), Qt::FindDirectChildrenOnly);
 }

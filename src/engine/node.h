@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,25 +31,36 @@ struct Point {
 // logged with the object's path. Whatever is then asked of the empty handle does nothing.
 //
 // A window that is made on need (`Lazy`) can be found, bound and written before it is made: handlers,
-// properties and tags wait for it, in their order, and it stays unmade while it is only asked whether it
-// is shown, or hidden. Anything else makes it, and a path into it that does not exist is logged then.
+// properties and tags wait for it, in their order. Looking it up or into it, comparing, naming and asking
+// whether it is shown leave it unmade, and so does hiding it, since it is made hidden. It is made by
+// `MakeWindow`, by showing it, or by reading from an object of it, such as its text or tag, which needs the
+// object itself; a path into it that does not exist is logged then.
 class Node {
  public:
   Node() = default;
   explicit Node(QQuickItem* item);
 
   explicit operator bool() const;
-  bool operator==(const Node& other) const { return Item() == other.Item(); }
+  // The same object. Two objects of a window that is not made yet are the same when the same path leads to
+  // both from the window.
+  bool operator==(const Node& other) const;
+  // The object, or none while its window is not made yet.
   QQuickItem* Item() const;
 
-  // The tree. Only named objects count: layouts and other unnamed wrappers are looked through. `Find`
-  // leaves a window that is not made yet to be made when needed; `TryFind` makes it to see.
+  // Makes the object's window now if it is not made yet, with all that waited for it.
+  void MakeWindow() const;
+
+  // The tree. Only named objects count: layouts and other unnamed wrappers are looked through. Into a window
+  // that is not made yet, they give an object that waits for it, which `Find` logs if it is missing once
+  // the window is made, and `TryFind` leaves empty.
   Node Find(std::string_view path) const;
   Node operator[](std::string_view path) const { return Find(path); }
   Node TryFind(std::string_view path) const;
-  Node FindNearest(std::string_view name) const;  // at whatever depth; empty when there is none
+  // At whatever depth; empty when there is none. From a window that is not made yet, it waits for it like
+  // `Find`; below the object, it does not look into such windows.
+  Node FindNearest(std::string_view name) const;
   Node Parent() const;
-  std::vector<Node> Children() const;
+  std::vector<Node> Children() const;  // none while its window is not made yet
   std::string Name() const;
   void SetName(std::string_view name) const;
   std::string Path() const;
@@ -88,8 +100,6 @@ class Node {
 
   // Runs `step` now, or when the object's window is made, if it is not yet.
   void WhenMade(std::function<void()> step) const;
-  // Makes the object's window now if it is not made yet, with all that waited for it.
-  void MakeWindow() const { Item(); }
 
   // Handlers stay for the life of the object, so each is bound once.
   using Handler = std::function<void()>;
@@ -106,14 +116,19 @@ class Node {
 
   // Whether the object lies in a window that is not made yet.
   bool Waits() const;
-  // The object, without making its window.
-  QQuickItem* Existing() const;
-  Node Lookup(std::string_view path, bool leaveUnmade) const;
+  // Whether it is such a window itself.
+  bool IsUnmadeWindow() const;
+  // The object, its window made first if it is not made yet: for what only the object can answer.
+  QQuickItem* Made() const;
+  Node Lookup(std::string_view path, bool report) const;
   // Keeps `step` for when the window is made, if it is not made yet.
   bool Defer(std::function<void()> step) const;
+  QVariant Read(const char* property) const;
   void Write(const char* property, const QVariant& value) const;
-  // An object of the same unmade window as `from`, which `find` gives once it is made.
-  static Node Later(const Node& from, std::function<Node()> find);
+  // An object of the same unmade window as `from`, named `name`, which `find` gives once it is made. `path`
+  // leads to it from the window, when a path does.
+  static Node Later(const Node& from, std::function<Node()> find, std::string name,
+                    std::optional<std::string> path = std::nullopt);
 
   std::shared_ptr<Handle> handle_;
 };

@@ -7,7 +7,10 @@ scenarios=$(dirname "$0")/../scenarios
 data=$(mktemp -d)
 chmod 755 "$data"
 trap 'kill $(jobs -p) 2>/dev/null; chmod -R u+w "$data"; rm -rf "$data"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+# The programs meet a home of their own, so that what they keep there, such as rendered pictures, stays here.
+export HOME=$data/home
+mkdir "$HOME"
 export XDG_RUNTIME_DIR=$data/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 headless=(env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)

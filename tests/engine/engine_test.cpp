@@ -16,7 +16,9 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
 
 std::string calls;
@@ -87,13 +89,32 @@ TEST_F(Engine, AWindowMadeOnNeedTakesWhatWasBoundAndWrittenBeforeInItsOrder) {
   EXPECT_EQ(Scene::Find("later/go").Path(), "later/go");
 }
 
-TEST_F(Engine, AWindowMadeOnNeedReportsAMissingPathWhenMadeAndIsMadeToBeLookedInto) {
-  Scene::Find("later")["nothing"].OnClick([] {});
+TEST_F(Engine, AWindowMadeOnNeedIsLookedIntoAndComparedUnmadeAndReportsAMissingPathOnceMade) {
+  const Node go = Scene::Find("later/go");
+  const Node absent = Scene::TryFind("later")["nothing"];
+  const Node silent = Scene::TryFind("later/none");
+  Scene::Find("later")["missing"].OnClick([] {});
+  EXPECT_TRUE(go == Scene::TryFind("later")["go"]);
+  EXPECT_FALSE(go == Scene::Find("later/words"));
+  EXPECT_FALSE(go == Scene::Find("panel/box"));
+  EXPECT_TRUE(go.Parent() == Scene::Find("later"));
+  EXPECT_EQ(go.Path(), "later/go");
+  EXPECT_TRUE(Scene::Find("later").FindNearest("go") && Scene::Find("later").Children().empty());
+  EXPECT_TRUE(Stage::Current().Root().FindNearest("later") && !Stage::Current().Root().FindNearest("go"));
+  EXPECT_TRUE(absent && silent && !go.IsShown());
+  go.Hide();
+  Scene::Find("later").Hide();
   EXPECT_NO_THROW(game.Frame(0));
   EXPECT_FALSE(LaterIsMade());
-  EXPECT_TRUE(Scene::TryFind("later/go"));
+
+  go.MakeWindow();
   EXPECT_TRUE(LaterIsMade());
-  EXPECT_THAT([&] { game.Frame(0); }, Fails("\"later\" has no child \"nothing\""));
+  EXPECT_TRUE(go == Scene::Find("later/go"));
+  EXPECT_FALSE(absent || silent);
+  EXPECT_THAT([&] { game.Frame(0); },
+              ThrowsMessage<DriverError>(AllOf(HasSubstr("\"later\" has no child \"missing\""),
+                                               HasSubstr("\"later\" has no child \"nothing\""),
+                                               Not(HasSubstr("none")))));
 }
 
 TEST_F(Engine, WindowsMarkedAheadAreMadeOneAFrameAfterTheScenesFirstAndNoneThatIsNot) {

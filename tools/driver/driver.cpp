@@ -113,8 +113,12 @@ Node Child(const Node& parent, std::string_view segment) {
   int number = 0;
   const char* end = segment.data() + segment.size();
   const bool numbered = segment.starts_with('#') || segment.starts_with('@');
-  if (!numbered || std::from_chars(segment.data() + 1, end, number).ptr != end)
-    return parent.TryFind(segment);
+  if (!numbered || std::from_chars(segment.data() + 1, end, number).ptr != end) {
+    // A path is followed into a window as into any object, so the window is made on the way.
+    const Node child = parent.TryFind(segment);
+    child.MakeWindow();
+    return child;
+  }
   if (segment[0] == '#') {
     // A long list has rows only for the entries in sight, and is asked to scroll to the others.
     if (const Node row = TaggedChild(parent, number); row.IsShown() || !parent.Has("wantedTag")) return row;

@@ -17,7 +17,7 @@ std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> drawings;
 }  // namespace
 
 QString File(std::string_view path) {
-  static const QDir root(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quinmora"));
+  static const QDir root(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" QUINMORA_DATA_DIR));
   return root.filePath(ToQt(path));
 }
 

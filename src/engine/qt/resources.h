@@ -6,7 +6,8 @@
 
 class QSvgRenderer;
 
-// The game's files lie in ../share/quinmora beside the program, in the build folder as when installed.
+// The game's files lie in ../share/quinmora-game beside the program, in the build folder as when installed:
+// never in share/quinmora, which holds the saves of a game installed in the home folder.
 namespace Resources {
 
 QString File(std::string_view path);

@@ -9,8 +9,13 @@ using GameData::Player::GuideTipIndex;
 
 bool IsOver() { return GuideTipIndex > GameDefine::MaxGuideTipNum; }
 
+// The hand may point into a window that is not made yet. That window is made now: showing or hiding the hand
+// would otherwise wait for it, once more at every look of the poll.
 void ShowGuideTip(bool shown) {
-  if (!IsOver()) Scene::TryFind(GameConfig::Guide[GuideTipIndex].Path).Show(shown);
+  if (IsOver()) return;
+  const Node hand = Scene::TryFind(GameConfig::Guide[GuideTipIndex].Path);
+  hand.MakeWindow();
+  hand.Show(shown);
 }
 
 }  // namespace
