@@ -1,9 +1,12 @@
 #!/bin/bash
-# The real game beside a sound server that lets it down, under Xvfb. A server that does not answer must not
-# hold the game: it comes up and answers a tap. A server that ends under the game and starts again must be
-# found again at the next sound, and the music heard.
+# The real game beside a sound server that lets it down, under Xvfb.
+# - A server that does not answer, stopped or only a socket that accepts and says nothing, must not hold the
+#   game: it comes up, its taps take as long as beside a good server, and it ends promptly when asked.
+# - A server that ends under the game and starts again, or goes on after a stop, must be played to again by
+#   itself, with no tap to wake the sound.
+# - A server that has nowhere to play at the start must be heard once it is given a sink.
 # Usage: tools/sound_server_trial.sh BIN_FOLDER
-# Needs what the sound trial needs. KEEP=DIR keeps the game's logs.
+# Needs what the sound trial needs. KEEP=DIR keeps the game's logs and the recordings.
 set -euo pipefail
 
 source "$(dirname "$0")/trial_start.sh" "$1" 0
@@ -11,74 +14,178 @@ source "$(dirname "$0")/trial_start.sh" "$1" 0
 start_screen 1280x1440
 export QT_QUICK_BACKEND=software
 
-# The disciples' button, which clicks as it opens their list.
-button=mainUI/function/img_back/btns/btn_apprentice
+# The disciples' button, which clicks as it opens their list, and the list's filter, which clicks at every tap
+# and stays where it is.
+opener=mainUI/function/img_back/btns/btn_apprentice
+filter=npclist/img_back/btn_study
 cp -r "$work/data" "$work/where"
-point=$(printf 'wait 8\nwhere %s\n' $button | QT_QPA_PLATFORM=offscreen \
+points=$(printf 'wait 8\nwhere %s\ntap %s\nwait 2\nwhere %s\n' $opener $opener $filter | QT_QPA_PLATFORM=offscreen \
   "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 - 2>/dev/null)
+open_point=$(sed -n 1p <<<"$points")
+filter_point=$(sed -n 2p <<<"$points")
 
+failed=0
+fail() {
+  echo "FAILED: $*"
+  failed=1
+}
+uptime() { cut -d' ' -f1 /proc/uptime; }
+
+# Each effect is logged with the time since boot, the clock of /proc/uptime.
 start_game() { # LOG
   rm -rf "$work/play"
   cp -r "$work/data" "$work/play"
-  QT_LOGGING_RULES="quinmora.sound.debug=true" "$bin/quinmora" --data-dir "$work/play" >"$1" 2>&1 &
+  log=$1
+  QT_LOGGING_RULES="quinmora.sound.debug=true" QT_MESSAGE_PATTERN="%{time boot} %{message}" \
+    "$bin/quinmora" --data-dir "$work/play" >"$log" 2>&1 &
   game=$!
 }
-stop_game() {
+effects() { grep -c ' effect ' "$log" || true; }
+
+# Taps the disciples' button until the game answers, and leaves their list open.
+open_list() { # WHAT
+  local second
+  for ((second = 1; second <= 20; second++)); do
+    sleep 1
+    xdotool mousemove $open_point click 1
+    sleep 0.2
+    if (($(effects))); then
+      echo "$1: the game came up and took a tap after $second s."
+      return
+    fi
+  done
+  fail "$1: the game took no tap in 20 s."
+}
+
+# The seconds from the first of six taps, 0.3 s apart, to the last effect that they started.
+time_taps() {
+  local before first tap
+  before=$(effects)
+  first=$(uptime)
+  for ((tap = 0; tap < 6; tap++)); do
+    xdotool mousemove $filter_point click 1
+    sleep 0.3
+  done
+  for ((tap = 0; tap < 100 && $(effects) < before + 6; tap++)); do sleep 0.2; done
+  grep ' effect ' "$log" | tail -n +$((before + 1)) | awk -v first="$first" -v wanted=6 \
+    'END {if (NR < wanted) print "never"; else printf "%.2f\n", $1 - first}'
+}
+
+# The taps beside a server that does not answer may take no more than beside a good one, and a little.
+compare_taps() { # WHAT
+  local taken
+  taken=$(time_taps)
+  if [[ $taken == never ]]; then
+    fail "$1: six taps did not all sound in 20 s."
+  elif awk -v taken="$taken" -v good="$good" 'BEGIN {exit !(taken > good + 1)}'; then
+    fail "$1: six taps took $taken s, against $good s beside a good server."
+  else
+    echo "$1: six taps took $taken s, against $good s beside a good server."
+  fi
+}
+
+# SIGTERM must end the game within 1.5 s, whatever the server does. An ended game stays a zombie until it is
+# waited for.
+running() { [[ -e /proc/$game && $(awk '{print $3}' "/proc/$game/stat" 2>/dev/null) != Z ]]; }
+end_game() { # WHAT
+  local tenths=0
   kill "$game" 2>/dev/null || true
+  while running && ((tenths < 15)); do
+    sleep 0.1
+    tenths=$((tenths + 1))
+  done
+  if running; then
+    fail "$1: the game was still running 1.5 s after SIGTERM."
+    kill -KILL "$game"
+  else
+    echo "$1: the game ended within $((tenths / 10)).$((tenths % 10)) s of SIGTERM."
+  fi
   wait "$game" 2>/dev/null || true
 }
-failed=0
 
-source "$(dirname "$0")/null_sound_server.sh" "$work/sound"
-pulse=$!
+start_server() { # [nosink]
+  source "$(dirname "$0")/null_sound_server.sh" "$work/sound" "$@"
+  pulse=$!
+}
+end_server() {
+  kill -CONT $pulse 2>/dev/null || true
+  kill $pulse 2>/dev/null || true
+  wait $pulse 2>/dev/null || true
+}
+
+# Records the sink until more than a second's worth of it is not silence, which the music gives once the
+# game plays to the server again; waits at most SECONDS.
+hear() { # WHAT SECONDS RECORDING
+  local recorder started=$SECONDS heard=0
+  parec -d rec.monitor --rate=32000 --channels=1 --format=s16le >"$3" &
+  recorder=$!
+  while ((SECONDS - started < $2)); do
+    sleep 1
+    heard=$(tr -d '\0' <"$3" | wc -c)
+    ((heard > 64000)) && break
+  done
+  kill $recorder
+  wait $recorder 2>/dev/null || true
+  if ((heard > 64000)); then
+    echo "$1: heard again after $((SECONDS - started)) s, with no tap."
+  else
+    fail "$1: not heard in $2 s, $heard bytes of sound."
+  fi
+}
+
+# A socket where the sound server's is, which takes every connection and never says a word.
+start_mute_socket() {
+  perl -MIO::Socket::UNIX -e 'unlink $ARGV[0];
+    my $s = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 64) or die "$!\n";
+    my @held; while (my $c = $s->accept) { push @held, $c }' "$PULSE_RUNTIME_PATH/native" &
+  mute=$!
+  until [[ -S $PULSE_RUNTIME_PATH/native ]]; do sleep 0.1; done
+}
+
+# A server stopped before the game starts.
+start_server
 kill -STOP $pulse
 start_game "$work/stopped.log"
-# Beside a server that answers, the game takes its first tap some 5 s after the start.
-taken=0
-for ((second = 1; second <= 15 && !taken; second++)); do
-  sleep 1
-  xdotool mousemove $point click 1
-  sleep 0.2
-  grep -q ' effect ' "$work/stopped.log" && taken=$second
-done
-if ((taken)); then
-  echo "A sound server that does not answer: the game came up and took a tap after $taken s."
-else
-  echo "A sound server that does not answer held the game: no tap was taken in 15 s."
-  failed=1
-fi
-stop_game
-kill -CONT $pulse
-kill $pulse
-wait $pulse 2>/dev/null || true
+open_list "A sound server stopped from the start"
+end_game "A sound server stopped from the start"
+end_server
 
-source "$(dirname "$0")/null_sound_server.sh" "$work/sound"
-pulse=$!
-start_game "$work/restarted.log"
-sleep 8
-kill $pulse
-wait $pulse 2>/dev/null || true
-sleep 1
-source "$(dirname "$0")/null_sound_server.sh" "$work/sound"
-parec -d rec.monitor --rate=32000 --channels=1 --format=s16le >"$work/after.raw" &
-recorder=$!
-# Taps until one sounds, which wants the stream again; then what follows must be heard.
-for ((tap = 1; tap <= 8; tap++)); do
-  sleep 1
-  xdotool mousemove $point click 1
-  sleep 0.2
-  grep -q ' effect ' "$work/restarted.log" && break
-done
+# A good server, for the measure of taps; then one that starts again stopped, which goes on later.
+start_server
+start_game "$work/changes.log"
+open_list "A good sound server"
 sleep 3
-kill $recorder
-wait $recorder 2>/dev/null || true
-stop_game
-# Of what was recorded, more than a second's worth of bytes is not silence.
-heard=$(tr -d '\0' <"$work/after.raw" | wc -c)
-if ((heard > 64000)); then
-  echo "A sound server that ended and started again: found again at the next sound, and heard."
-else
-  echo "A sound server that ended and started again: not heard after it, $heard bytes of sound."
-  failed=1
-fi
+good=$(time_taps)
+[[ $good == never ]] && fail "A good sound server: six taps did not all sound in 20 s."
+echo "A good sound server: six taps took $good s."
+end_server
+start_server
+kill -STOP $pulse
+sleep 1
+compare_taps "A sound server that ended and started again stopped"
+kill -CONT $pulse
+hear "A sound server that was stopped and goes on" 40 "$work/went_on.raw"
+
+# Killed and started again; then only a socket that answers nothing, beside which the game must also end.
+end_server
+sleep 1
+start_server
+hear "A sound server that ended and started again" 40 "$work/restarted.raw"
+end_server
+start_mute_socket
+sleep 1
+compare_taps "A socket that takes the connection and never answers"
+end_game "A socket that takes the connection and never answers"
+kill $mute
+wait $mute 2>/dev/null || true
+
+# A server with no sink at the start, given one once the game is up.
+start_server nosink
+start_game "$work/nosink.log"
+open_list "A sound server with no sink"
+sleep 3
+pactl load-module module-null-sink sink_name=rec >/dev/null
+hear "A sound server given a sink" 40 "$work/given_sink.raw"
+end_game "A sound server given a sink"
+end_server
 exit $failed

@@ -5,8 +5,9 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
-#include <memory>
 
 #include "engine/mixer.h"
 #include "engine/qt/resources.h"
@@ -23,12 +24,20 @@ namespace {
 // starve it.
 constexpr int BufferMilliseconds = 100;
 constexpr int RefillMilliseconds = 50;
-// A server that takes longer to answer is taken for none, rather than hold the game.
-constexpr int AnswerMilliseconds = 2000;
+// A server that has not taken the stream by then is given up on, and tried again later: it can accept the
+// connection and never answer.
+constexpr pa_usec_t AnswerTime = 2 * PA_USEC_PER_SEC;
+// After each failure the next try waits twice as long, so that a server that is gone costs nothing, and one
+// that comes back, or gains a device to play on, is heard again within the wait.
+constexpr pa_usec_t FirstRetry = PA_USEC_PER_SEC;
+constexpr pa_usec_t LastRetry = 32 * PA_USEC_PER_SEC;
 
-// The connection's thread, from TurnOn to TurnOff. Its lock guards the mixer, which it reads from.
+// The connection's thread, from TurnOn to TurnOff. Its lock guards the mixer, which it reads from, and the
+// connection, which lives on that thread alone: the game's thread never waits for the server.
 pa_threaded_mainloop* loop = nullptr;
 Mixer mixer;
+// Whether a stream takes what is mixed; an effect started while none does is not kept for later.
+std::atomic<bool> audible = false;
 
 // Holds the connection's lock for as long as it lives.
 class Locked {
@@ -39,125 +48,168 @@ class Locked {
   Locked& operator=(const Locked&) = delete;
 };
 
-// One stream to the sound server, fed from the mixer whenever the server asks.
-class Output {
- public:
-  Output() = default;
-  ~Output() { Close(); }
-  Output(const Output&) = delete;
-  Output& operator=(const Output&) = delete;
+// One stream to the sound server, fed from the mixer whenever the server asks, and opened again after any
+// failure. Every call but Close is made on the connection's thread, by its events, with the lock held.
+namespace Connection {
 
-  // Connects and starts the stream; false, with nothing left open, where no server takes it.
-  bool Open() {
-    const pa_sample_spec format{PA_SAMPLE_S16LE, SoundFile::SampleRate, 1};
-    const auto bytes = [&](int ms) {
-      return static_cast<std::uint32_t>(pa_usec_to_bytes(ms * 1000ULL, &format));
-    };
-    const Locked locked;
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop), "Quinmora");
-    if (!context_) return false;
-    pa_context_set_state_callback(context_, &Output::Changed<pa_context>, nullptr);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        !WaitUntil([&] { return pa_context_get_state(context_) == PA_CONTEXT_READY; })) {
-      Close();
-      return false;
+const pa_sample_spec Format{PA_SAMPLE_S16LE, SoundFile::SampleRate, 1};
+
+pa_context* context = nullptr;
+pa_stream* stream = nullptr;
+pa_time_event* timer = nullptr;  // the end of the wait for an answer, or for the next try
+pa_usec_t retry = FirstRetry;
+bool failed = false;  // and waiting for the next try
+
+std::uint32_t Bytes(int milliseconds) {
+  return static_cast<std::uint32_t>(pa_usec_to_bytes(milliseconds * PA_USEC_PER_MSEC, &Format));
+}
+
+pa_mainloop_api* Api() { return pa_threaded_mainloop_get_api(loop); }
+
+void StopTimer() {
+  if (timer) Api()->time_free(timer);
+  timer = nullptr;
+}
+
+// Lets go of the connection that failed, or of the one that plays; nothing of it calls back after.
+void Release() {
+  if (stream) {
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    stream = nullptr;
+  }
+  if (context) {
+    pa_context_set_state_callback(context, nullptr, nullptr);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    context = nullptr;
+  }
+}
+
+// Once the connection's thread has ended.
+void Close() {
+  StopTimer();
+  Release();
+  audible = false;
+  failed = false;
+  retry = FirstRetry;
+}
+
+void Try();
+
+void Retried(pa_mainloop_api*, pa_time_event*, const struct timeval*, void*) {
+  StopTimer();
+  Try();
+}
+
+// The connection is silenced at once and let go of at the next try, since a failure is often reported from
+// within the server's own calls, which still use it.
+void Failed(const char* what, int cause = PA_OK) {
+  if (failed) return;
+  failed = true;
+  audible = false;
+  StopTimer();
+  if (stream) {
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+  }
+  if (context) pa_context_set_state_callback(context, nullptr, nullptr);
+  if (cause == PA_OK && context) cause = pa_context_errno(context);
+  qCDebug(soundLog).noquote() << QString("the sound server %1 (%2); tried again in %3 ms")
+                                     .arg(what, pa_strerror(cause))
+                                     .arg(retry / PA_USEC_PER_MSEC);
+  if (context) {
+    timer = pa_context_rttime_new(context, pa_rtclock_now() + retry, &Retried, nullptr);
+  } else {
+    timeval at{};
+    timer = Api()->time_new(Api(), pa_timeval_add(pa_gettimeofday(&at), retry), &Retried, nullptr);
+  }
+  retry = std::min(retry * 2, LastRetry);
+}
+
+void TimedOut(pa_mainloop_api*, pa_time_event*, const struct timeval*, void*) {
+  Failed("did not answer", PA_ERR_TIMEOUT);
+}
+
+// Mixes what the server asks for into its own memory.
+void Feed(pa_stream* to, std::size_t bytes, void*) {
+  while (bytes >= sizeof(std::int16_t)) {
+    void* memory = nullptr;
+    std::size_t size = bytes;
+    if (pa_stream_begin_write(to, &memory, &size) < 0 || !memory) return;
+    size -= size % sizeof(std::int16_t);
+    if (size == 0) {
+      pa_stream_cancel_write(to);
+      return;
     }
-
-    stream_ = pa_stream_new(context_, "Quinmora", &format, nullptr);
-    if (!stream_) {
-      Close();
-      return false;
-    }
-    pa_stream_set_state_callback(stream_, &Output::Changed<pa_stream>, nullptr);
-    pa_stream_set_write_callback(stream_, &Output::Feed, nullptr);
-    const pa_buffer_attr buffer{.maxlength = static_cast<std::uint32_t>(-1),
-                                .tlength = bytes(BufferMilliseconds),
-                                .prebuf = static_cast<std::uint32_t>(-1),
-                                .minreq = bytes(RefillMilliseconds),
-                                .fragsize = static_cast<std::uint32_t>(-1)};
-    const int connected =
-        pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
-    if (connected < 0 || !WaitUntil([&] { return pa_stream_get_state(stream_) == PA_STREAM_READY; })) {
-      Close();
-      return false;
-    }
-    if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_)) {
-      qCDebug(soundLog) << "stream of" << pa_bytes_to_usec(granted->tlength, &format) / 1000
-                        << "ms, refilled by" << pa_bytes_to_usec(granted->minreq, &format) / 1000 << "ms";
-    }
-    return true;
+    mixer.Mix({static_cast<std::int16_t*>(memory), size / sizeof(std::int16_t)});
+    if (pa_stream_write(to, memory, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+    bytes -= size;
   }
+}
 
-  // The server has dropped the stream or the connection, or has ended.
-  bool Lost() const {
-    const Locked locked;
-    return !Good();
-  }
-
- private:
-  bool Good() const {
-    return PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) &&
-           (!stream_ || PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)));
-  }
-
-  // Waits with the lock held, as the connection's thread reports each change, until `done`, or until it
-  // cannot come or a server that does not answer has had long enough.
-  template <typename Done>
-  bool WaitUntil(Done done) {
-    const pa_usec_t deadline = pa_rtclock_now() + AnswerMilliseconds * PA_USEC_PER_MSEC;
-    pa_time_event* alarm = pa_context_rttime_new(context_, deadline, &Output::TimeUp, nullptr);
-    while (!done() && Good() && pa_rtclock_now() < deadline) pa_threaded_mainloop_wait(loop);
-    if (alarm) pa_threaded_mainloop_get_api(loop)->time_free(alarm);
-    return done();
-  }
-
-  void Close() {
-    const Locked locked;
-    if (stream_) {
-      pa_stream_set_state_callback(stream_, nullptr, nullptr);
-      pa_stream_set_write_callback(stream_, nullptr, nullptr);
-      pa_stream_disconnect(stream_);
-      pa_stream_unref(stream_);
-      stream_ = nullptr;
-    }
-    if (context_) {
-      pa_context_set_state_callback(context_, nullptr, nullptr);
-      pa_context_disconnect(context_);
-      pa_context_unref(context_);
-      context_ = nullptr;
-    }
-  }
-
-  template <typename Any>
-  static void Changed(Any*, void*) {
-    pa_threaded_mainloop_signal(loop, 0);
-  }
-  static void TimeUp(pa_mainloop_api*, pa_time_event*, const struct timeval*, void*) {
-    pa_threaded_mainloop_signal(loop, 0);
-  }
-
-  // On the connection's thread, which holds the lock: mixes what the server asks for into its own memory.
-  static void Feed(pa_stream* stream, std::size_t bytes, void*) {
-    while (bytes >= sizeof(std::int16_t)) {
-      void* memory = nullptr;
-      std::size_t size = bytes;
-      if (pa_stream_begin_write(stream, &memory, &size) < 0 || !memory) return;
-      size -= size % sizeof(std::int16_t);
-      if (size == 0) {
-        pa_stream_cancel_write(stream);
-        return;
+void StreamChanged(pa_stream*, void*) {
+  switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+      StopTimer();
+      retry = FirstRetry;
+      audible = true;
+      if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream)) {
+        qCDebug(soundLog) << "stream of" << pa_bytes_to_usec(granted->tlength, &Format) / PA_USEC_PER_MSEC
+                          << "ms, refilled by"
+                          << pa_bytes_to_usec(granted->minreq, &Format) / PA_USEC_PER_MSEC << "ms";
       }
-      mixer.Mix({static_cast<std::int16_t*>(memory), size / sizeof(std::int16_t)});
-      if (pa_stream_write(stream, memory, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
-      bytes -= size;
-    }
+      return;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED: return Failed("dropped the stream");
+    default: return;
   }
+}
 
-  pa_context* context_ = nullptr;
-  pa_stream* stream_ = nullptr;
-};
+void OpenStream() {
+  stream = pa_stream_new(context, "Quinmora", &Format, nullptr);
+  if (!stream) return Failed("refused a stream");
+  pa_stream_set_state_callback(stream, &StreamChanged, nullptr);
+  pa_stream_set_write_callback(stream, &Feed, nullptr);
+  const pa_buffer_attr buffer{.maxlength = static_cast<std::uint32_t>(-1),
+                              .tlength = Bytes(BufferMilliseconds),
+                              .prebuf = static_cast<std::uint32_t>(-1),
+                              .minreq = Bytes(RefillMilliseconds),
+                              .fragsize = static_cast<std::uint32_t>(-1)};
+  if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+    Failed("refused a stream");
+}
 
-std::unique_ptr<Output> output;
+void ContextChanged(pa_context*, void*) {
+  switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY: return OpenStream();
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED: return Failed(stream ? "ended" : "could not be reached");
+    default: return;
+  }
+}
+
+void Try() {
+  Release();
+  failed = false;
+  context = pa_context_new(Api(), "Quinmora");
+  if (!context) return Failed("could not be asked");
+  pa_context_set_state_callback(context, &ContextChanged, nullptr);
+  timer = pa_context_rttime_new(context, pa_rtclock_now() + AnswerTime, &TimedOut, nullptr);
+  // A failure may have been reported from within the call already; it counts once.
+  if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    Failed("could not be reached");
+}
+
+void Start(pa_mainloop_api* api, pa_defer_event* start, void*) {
+  api->defer_free(start);
+  Try();
+}
+
+}  // namespace Connection
+
 std::map<std::string, Mixer::Clip, std::less<>> clips;
 std::string music;
 bool musicMuted = false;
@@ -173,6 +225,7 @@ const Mixer::Clip& ClipOf(std::string_view path) {
              samples ? std::make_shared<const SoundFile::Samples>(std::move(*samples)) : nullptr;
 }
 
+// The music waits in the mixer while no stream takes it, and goes on from where it stood when one does.
 void StartMusic() {
   if (!loop || music.empty()) return;
   std::optional<SoundFile::Stream> piece = SoundFile::Stream::Open(FileOf(music).toStdString());
@@ -181,24 +234,19 @@ void StartMusic() {
   mixer.PlayMusic(std::move(piece));
 }
 
-bool Connect() {
-  auto opened = std::make_unique<Output>();
-  output = opened->Open() ? std::move(opened) : nullptr;
-  return output != nullptr;
-}
-
-// A stream that the sound server dropped is opened again, where the music stood, when the next sound wants
-// it.
-bool Playing() { return loop && ((output && !output->Lost()) || Connect()); }
-
 }  // namespace
 
 void TurnOn() {
   if (loop) return;
   loop = pa_threaded_mainloop_new();
   if (!loop) return;
-  // Without a sound server at the start, the game stays silent.
-  if (pa_threaded_mainloop_start(loop) < 0 || !Connect()) return TurnOff();
+  // The first try is made on the connection's thread as it starts.
+  if (!Connection::Api()->defer_new(Connection::Api(), &Connection::Start, nullptr) ||
+      pa_threaded_mainloop_start(loop) < 0) {
+    pa_threaded_mainloop_free(loop);
+    loop = nullptr;
+    return;
+  }
   {
     const Locked locked;
     mixer.MuteMusic(musicMuted);
@@ -208,8 +256,9 @@ void TurnOn() {
 
 void TurnOff() {
   if (!loop) return;
-  output.reset();
+  // The thread is only ever busy for a moment: it never waits for the server either.
   pa_threaded_mainloop_stop(loop);
+  Connection::Close();
   pa_threaded_mainloop_free(loop);
   loop = nullptr;
   mixer.Clear();
@@ -218,16 +267,17 @@ void TurnOff() {
 void PlayEffect(std::string_view path) {
   Signals::SoundPlayed(path);
   qCDebug(soundLog).noquote() << "effect" << QByteArrayView(path.data(), std::ssize(path));
-  if (!Playing()) return;
+  if (!loop || !audible) return;
   const Mixer::Clip& clip = ClipOf(path);
   const Locked locked;
   mixer.PlayEffect(clip);
 }
 
+// A loop lasts until it is stopped, so one started while nothing is heard is heard once the sound comes back.
 void StartLoop(std::string_view path) {
   Signals::SoundPlayed(path);
   qCDebug(soundLog).noquote() << "loop" << QByteArrayView(path.data(), std::ssize(path));
-  if (!Playing()) return;
+  if (!loop) return;
   const Mixer::Clip& clip = ClipOf(path);
   const Locked locked;
   mixer.StartLoop(clip);
@@ -242,7 +292,7 @@ void StopLoops() {
 void PlayMusic(std::string_view path) {
   if (music == path) return;
   music = path;
-  if (Playing()) StartMusic();
+  StartMusic();
 }
 
 const std::string& Music() { return music; }
