@@ -31,7 +31,10 @@ std::map<std::string, std::optional<Value>, std::less<>> uncommitted;
 std::filesystem::path file;
 sqlite3* database = nullptr;
 int folderLock = -1;
-// The file that was opened, by its device and inode.
+// The file that was opened, held open from Open to Close so that its inode cannot be given to another file
+// that is made at its path: some file systems hand a freed inode out again at once.
+int heldFile = -1;
+// That file, by its device and inode.
 struct FileId {
   dev_t device = 0;
   ino_t inode = 0;
@@ -194,13 +197,15 @@ std::string Reason(Cause cause) {
   }
 }
 
-// Whether the file or folder is marked immutable or append-only, which no permission can undo.
+// Whether the file or folder is marked immutable or append-only, which no permission can undo. The store's
+// file is asked through the descriptor that holds it: closing any other would let go of SQLite's locks on it.
 bool IsUnchangeable(const std::filesystem::path& path) {
-  const int opened = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const bool held = heldFile >= 0 && path == file;
+  const int opened = held ? heldFile : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (opened < 0) return false;
   int flags = 0;
   const bool known = ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0;
-  close(opened);
+  if (!held) close(opened);
   return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
 }
 
@@ -237,6 +242,16 @@ std::optional<FileId> IdOf(const std::filesystem::path& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return std::nullopt;
   return FileId{status.st_dev, status.st_ino};
+}
+
+// Takes hold of the file that the connection has just opened.
+bool Hold() {
+  heldFile = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (heldFile < 0 || fstat(heldFile, &status) != 0) return false;
+  opened = FileId{status.st_dev, status.st_ino};
+  // Opened between a replacement and the look, it would be another file than the connection's.
+  return IdOf(file) == opened;
 }
 
 // The store's file in the folder that the store holds, at wherever that folder is now.
@@ -289,7 +304,10 @@ Failure TryOpen(const std::filesystem::path& folder) {
         cause, file,
         file.string() + " is not a readable store (" + sqlite3_errmsg(database) + "). It was left as it is.");
   }
-  opened = IdOf(file);
+  if (!Hold()) {
+    return Refuse(Cause::Replaced, file,
+                  file.string() + " cannot be used: it was replaced or removed while it was being opened.");
+  }
   // The game can be played from a file that may only be read, as long as each commit says that it failed;
   // once the file may be written again, the next commit reconnects and succeeds.
   if (sqlite3_db_readonly(database, "main") == 1) Disconnect();
@@ -337,6 +355,9 @@ Failure Open(const std::filesystem::path& folder) {
 
 void Close() {
   Disconnect();
+  // Only once the connection is gone: closing a descriptor of the file drops every lock that the process has
+  // on it.
+  if (heldFile >= 0) close(std::exchange(heldFile, -1));
   file.clear();
   opened.reset();
   if (folderLock >= 0) close(std::exchange(folderLock, -1));

@@ -467,6 +467,32 @@ TEST_F(StoreTest, ACommitTriedAgainReachesOnlyTheFileThatWasOpened) {
   std::filesystem::rename(moved, Folder());
 }
 
+// A file removed and made again at the same path is given the freed inode at once by some file systems:
+// the store keeps hold of its own, so that no other file can ever pass for it.
+TEST_F(StoreTest, AFileMadeAgainAtThePathIsNotTakenForTheOneThatWasOpened) {
+  MakeStore();
+  ASSERT_FALSE(Open());
+  struct stat opened {};
+  ASSERT_EQ(stat(File().c_str(), &opened), 0);
+  Store::SetInt("coins", 2);
+  {
+    const DiskLimit full(0);
+    ASSERT_TRUE(Store::Commit());
+  }
+  std::filesystem::remove(File());
+  // Files are made until one is given the inode of the opened file, if the file system hands it out again.
+  for (int attempt = 0;; ++attempt) {
+    { const OtherConnection theirs(File(), "CREATE TABLE entries(key TEXT PRIMARY KEY, value)"); }
+    struct stat made {};
+    ASSERT_EQ(stat(File().c_str(), &made), 0);
+    if (made.st_ino == opened.st_ino || attempt == 63) break;
+    std::filesystem::remove(File());
+  }
+  EXPECT_THAT(Store::Commit(), Optional(HasSubstr("is no longer the file that the game opened")));
+  ExpectCause(Cause::Replaced, File());
+  EXPECT_EQ(Store::PeekInt(Folder(), "coins"), std::nullopt);
+}
+
 TEST_F(StoreTest, AValueIsPeekedWithoutOpeningTheStore) {
   EXPECT_EQ(Store::PeekInt(Folder(), "Language"), std::nullopt);
   ASSERT_FALSE(Open());
