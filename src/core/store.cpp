@@ -168,7 +168,10 @@ int SystemError() {
 Cause FromDatabase(bool writing) {
   switch (sqlite3_extended_errcode(database) & 0xFF) {
     case SQLITE_FULL: return Cause::NoSpace;
-    case SQLITE_READONLY: return Cause::ReadOnly;
+    // SQLite writes no file that has left its path, such as one whose folder was moved.
+    case SQLITE_READONLY:
+      return sqlite3_extended_errcode(database) == SQLITE_READONLY_DBMOVED ? Cause::Replaced
+                                                                           : Cause::ReadOnly;
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return Cause::Busy;
     case SQLITE_NOTADB:
@@ -365,12 +368,9 @@ void Close() {
   uncommitted.clear();
 }
 
-Failure Commit() {
-  if (file.empty() || uncommitted.empty()) {
-    uncommitted.clear();
-    lastCause = Cause::None;
-    return std::nullopt;
-  }
+namespace {
+
+Failure WriteUncommitted() {
   if (!database) {
     if (Failure failure = Reconnect()) return failure;
   }
@@ -382,6 +382,23 @@ Failure Commit() {
     if (cause != Cause::Busy) Disconnect();
     return failure;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Failure Commit() {
+  if (file.empty() || uncommitted.empty()) {
+    uncommitted.clear();
+    lastCause = Cause::None;
+    return std::nullopt;
+  }
+  const bool connected = database != nullptr;
+  Failure failure = WriteUncommitted();
+  // A file that has left its path is written at once where it is now, if it is still the one opened, so that
+  // a folder moved while the game runs costs the player no failed save.
+  if (failure && connected && lastCause == Cause::Replaced) failure = WriteUncommitted();
+  if (failure) return failure;
   uncommitted.clear();
   lastCause = Cause::None;
   return std::nullopt;
