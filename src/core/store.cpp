@@ -404,6 +404,18 @@ Failure Commit() {
   return std::nullopt;
 }
 
+Failure CommitOnly(std::span<const std::string_view> only) {
+  decltype(uncommitted) others;
+  for (auto change = uncommitted.begin(); change != uncommitted.end();) {
+    const auto next = std::next(change);
+    if (std::ranges::find(only, change->first) == only.end()) others.insert(uncommitted.extract(change));
+    change = next;
+  }
+  Failure failure = Commit();
+  uncommitted.merge(others);
+  return failure;
+}
+
 std::optional<int> PeekInt(const std::filesystem::path& folder, std::string_view key) {
   sqlite3* peek = nullptr;
   sqlite3_stmt* row = nullptr;
