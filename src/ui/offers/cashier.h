@@ -18,5 +18,6 @@ class Cashier : public Component, public PurchaseListener {
 
  private:
   bool initialized_ = false;
-  bool toldHeld_ = false;  // that a purchase waits for a save
+  bool toldHeld_ = false;     // that a purchase waits for a save
+  bool toldUnknown_ = false;  // that a purchase of a product that the game does not sell is kept
 };

@@ -207,10 +207,29 @@ TEST_F(GemPacks, AFailureOrAnUnknownProductPaysNothingAndFreesTheClock) {
   EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
   EXPECT_TRUE(GameLogic::TimeGo);
 
-  ::Scene::Get<Cashier>().ProcessPurchase({"an-id", "something_else"});
+  EXPECT_EQ(::Scene::Get<Cashier>().ProcessPurchase({"an-id", "something_else"}), PurchaseAnswer::Pending);
   game->Wait(1);
   EXPECT_EQ(Player::Gem, 0);
   EXPECT_FALSE(Store::HasKey("rechargeAmount"));
+}
+
+// A purchase of a pack that another version of the game sold is kept for it, and the player hears why the
+// store sells nothing meanwhile.
+TEST_F(GemPacks, AHeldPurchaseOfAnUnknownProductIsKeptAndSaidSo) {
+  Enter();
+  const Purchase later{"f00d", "com.quinmora.pack_of_a_later_version"};
+  ASSERT_TRUE(Book().Keep(later));
+  Launch();  // and not CrashAndRestart, which forgets what was said while the game loaded
+  game->Wait(BootAndLoadingTime + DemoStore::RedeliveryTime * 2);
+  EXPECT_EQ(said.Count(Text(Notice::PurchaseOfUnknownKept)), 1);
+  Ask(1);
+  Run("wait 2\nhidden demo_store\nhidden ui_restore");
+  EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
+  CrashAndRestart();
+  game->Wait(DemoStore::AnswerTime + 0.5f);
+  EXPECT_EQ(Book().Held(), later);
+  EXPECT_EQ(Player::Gem, 0);
+  EXPECT_FALSE(Store::HasKey("grantedPurchases"));
 }
 
 // What the store cannot read or write is told in the player's words: a purchase lost with a damaged file, and
