@@ -7,19 +7,6 @@
 #include "design/shop.h"
 #include "services/gem_pack_card.h"
 #include "services/log.h"
-#include "sim/game_tip.h"
-
-namespace {
-
-TextId NotKeptText(PurchaseBook::Trouble trouble) {
-  switch (trouble) {
-    case PurchaseBook::Trouble::Folder: return Notice::PurchaseNotKeptFolder;
-    case PurchaseBook::Trouble::NoSpace: return Notice::PurchaseNotKeptNoSpace;
-    default: return Notice::PurchaseNotKeptUnwritable;
-  }
-}
-
-}  // namespace
 
 DemoStore::DemoStore(const Node& sheet, std::filesystem::path book) : sheet_(sheet), book_(std::move(book)) {
   sheet_["btn_buy"].OnClick([this] { Answer(true); });
@@ -35,7 +22,7 @@ void DemoStore::Initialize(PurchaseListener& listener, std::vector<std::string> 
     // A purchase that the damaged file held cannot be delivered; the player must hear that it is lost.
     if (const std::optional<std::string> damage = book_.SetAsideDamage()) {
       Log::Error(*damage);
-      GameTip::SystemTip_Normal(Notice::PurchaseBookDamaged);
+      listener_->OnStoreTrouble(StoreTrouble::RecordDamaged);
     }
     // Made while there is room, so that a purchase can be kept when the disk is full later. Should that
     // fail, the store sells nothing until it works.
@@ -70,7 +57,7 @@ void DemoStore::Answer(bool bought) {
     // A store takes money only for a purchase that it has kept.
     if (!book_.Keep(Purchase{NewPurchaseId(), productId})) {
       Log::Error(book_.Fault().sentence);
-      GameTip::SystemMsg(NotKeptText(book_.Fault().trouble));
+      listener_->OnStoreTrouble(book_.Fault().trouble);
       return listener_->OnPurchaseFailed(productId, "PurchaseNotKept");
     }
     Deliver();

@@ -85,9 +85,9 @@ std::optional<Purchase> PurchaseBook::Held() const {
 // Notes the error that the last call left in errno.
 bool PurchaseBook::Fail(const char* doing) {
   const int error = errno;
-  fault_.trouble = error == EISDIR                                        ? Trouble::Folder
-                   : error == ENOSPC || error == EDQUOT || error == EFBIG ? Trouble::NoSpace
-                                                                          : Trouble::Unwritable;
+  fault_.trouble = error == EISDIR                                        ? StoreTrouble::RecordIsAFolder
+                   : error == ENOSPC || error == EDQUOT || error == EFBIG ? StoreTrouble::NoSpace
+                                                                          : StoreTrouble::RecordUnwritable;
   fault_.sentence = fmt::format("The store's purchases cannot be {} in {}: {}.", doing, file_.string(),
                                 error == EISDIR ? "a folder stands there" : std::strerror(error));
   return false;
@@ -131,7 +131,7 @@ bool PurchaseBook::Keep(const std::optional<Purchase>& purchase) {
                                       : fmt::format("{} {} {}", sequence, Nothing, Nothing);
   const std::string line = fmt::format("{} {:016x}\n", fields, Check(fields));
   if (line.size() > RecordSize) {
-    fault_ = {Trouble::Unwritable, "The purchase " + fields + " is too long to be kept."};
+    fault_ = {StoreTrouble::RecordUnwritable, "The purchase " + fields + " is too long to be kept."};
     return false;
   }
   std::array<char, RecordSize> bytes{};

@@ -27,9 +27,8 @@ class PurchaseBook {
   // Makes the file at its full size if it is missing; false when that could not be done.
   [[nodiscard]] bool Prepare();
 
-  enum class Trouble { None, Folder, NoSpace, Unwritable };
   struct Failure {
-    Trouble trouble = Trouble::None;
+    StoreTrouble trouble = StoreTrouble::RecordUnwritable;
     std::string sentence;  // in English, naming the file
   };
   // Why the last Keep or Prepare failed.

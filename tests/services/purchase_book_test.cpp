@@ -74,7 +74,7 @@ TEST_F(Book, ADamagedFileIsSetAsideAndAFolderInItsPlaceIsNamed) {
   std::filesystem::create_directory(File());
   EXPECT_EQ(book.SetAsideDamage(), std::nullopt);
   EXPECT_FALSE(book.Keep(Purchase{"b2", "pack_b"}));
-  EXPECT_EQ(book.Fault().trouble, PurchaseBook::Trouble::Folder);
+  EXPECT_EQ(book.Fault().trouble, StoreTrouble::RecordIsAFolder);
   EXPECT_NE(book.Fault().sentence.find(File().string() + ": a folder stands there"), std::string::npos);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Book, WritesOnAFullDiskOnlyWhereItWasMadeBefore) {
   {
     const DiskLimit full(0);
     EXPECT_FALSE(book.Keep(Purchase{"a1", "pack_a"}));
-    EXPECT_EQ(book.Fault().trouble, PurchaseBook::Trouble::NoSpace);
+    EXPECT_EQ(book.Fault().trouble, StoreTrouble::NoSpace);
   }
   EXPECT_FALSE(book.Held());
   ASSERT_TRUE(book.Prepare());

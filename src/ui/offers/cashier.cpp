@@ -60,6 +60,16 @@ PurchaseAnswer Cashier::ProcessPurchase(const Purchase& purchase) {
   return PurchaseAnswer::Complete;
 }
 
+void Cashier::OnStoreTrouble(StoreTrouble trouble) {
+  switch (trouble) {
+    // A purchase lost is worth stopping the world for.
+    case StoreTrouble::RecordDamaged: return GameTip::SystemTip_Normal(Notice::PurchaseBookDamaged);
+    case StoreTrouble::RecordIsAFolder: return GameTip::SystemMsg(Notice::PurchaseNotKeptFolder);
+    case StoreTrouble::NoSpace: return GameTip::SystemMsg(Notice::PurchaseNotKeptNoSpace);
+    case StoreTrouble::RecordUnwritable: return GameTip::SystemMsg(Notice::PurchaseNotKeptUnwritable);
+  }
+}
+
 void Cashier::OnPurchaseFailed(std::string_view productId, std::string_view reason) {
   Scene::Get<UI_Pay>().BuyFailed(productId, reason);
 }

@@ -15,6 +15,7 @@ class Cashier : public Component, public PurchaseListener {
   PurchaseAnswer ProcessPurchase(const Purchase& purchase) override;
   void OnPurchaseFailed(std::string_view productId, std::string_view reason) override;
   void OnInitialized() override { initialized_ = true; }
+  void OnStoreTrouble(StoreTrouble trouble) override;
 
  private:
   bool initialized_ = false;
