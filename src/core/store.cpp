@@ -253,8 +253,7 @@ bool Hold() {
   struct stat status {};
   if (heldFile < 0 || fstat(heldFile, &status) != 0) return false;
   opened = FileId{status.st_dev, status.st_ino};
-  // Opened between a replacement and the look, it would be another file than the connection's.
-  return IdOf(file) == opened;
+  return true;
 }
 
 // The store's file in the folder that the store holds, at wherever that folder is now.
@@ -308,8 +307,9 @@ Failure TryOpen(const std::filesystem::path& folder) {
         file.string() + " is not a readable store (" + sqlite3_errmsg(database) + "). It was left as it is.");
   }
   if (!Hold()) {
-    return Refuse(Cause::Replaced, file,
-                  file.string() + " cannot be used: it was replaced or removed while it was being opened.");
+    const int why = errno;
+    return Refuse(FromSystem(why, false), file,
+                  file.string() + " cannot be held open: " + std::strerror(why) + ".");
   }
   // The game can be played from a file that may only be read, as long as each commit says that it failed;
   // once the file may be written again, the next commit reconnects and succeeds.
