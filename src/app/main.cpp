@@ -144,7 +144,9 @@ int Play(const QGuiApplication& application) {
        ++attempt) {
     failure = stage.CommitNow();
   }
-  if (failure) Fail(*failure);
+  // A game that would not load is rightly left unwritten, as standard error and the player were told: a quit
+  // then ends well. Only a store that could not be written is a failure of the program.
+  if (failure && Store::LastCause() != Store::Cause::None) Fail(*failure);
   return status;
 }
 

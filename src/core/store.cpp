@@ -31,7 +31,10 @@ std::map<std::string, std::optional<Value>, std::less<>> uncommitted;
 std::filesystem::path file;
 sqlite3* database = nullptr;
 int folderLock = -1;
-// The file that was opened, by its device and inode.
+// The file that was opened, held open from Open to Close so that its inode cannot be given to another file
+// that is made at its path: some file systems hand a freed inode out again at once.
+int heldFile = -1;
+// That file, by its device and inode.
 struct FileId {
   dev_t device = 0;
   ino_t inode = 0;
@@ -165,7 +168,10 @@ int SystemError() {
 Cause FromDatabase(bool writing) {
   switch (sqlite3_extended_errcode(database) & 0xFF) {
     case SQLITE_FULL: return Cause::NoSpace;
-    case SQLITE_READONLY: return Cause::ReadOnly;
+    // SQLite writes no file that has left its path, such as one whose folder was moved.
+    case SQLITE_READONLY:
+      return sqlite3_extended_errcode(database) == SQLITE_READONLY_DBMOVED ? Cause::Replaced
+                                                                           : Cause::ReadOnly;
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return Cause::Busy;
     case SQLITE_NOTADB:
@@ -194,13 +200,15 @@ std::string Reason(Cause cause) {
   }
 }
 
-// Whether the file or folder is marked immutable or append-only, which no permission can undo.
+// Whether the file or folder is marked immutable or append-only, which no permission can undo. The store's
+// file is asked through the descriptor that holds it: closing any other would let go of SQLite's locks on it.
 bool IsUnchangeable(const std::filesystem::path& path) {
-  const int opened = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const bool held = heldFile >= 0 && path == file;
+  const int opened = held ? heldFile : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (opened < 0) return false;
   int flags = 0;
   const bool known = ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0;
-  close(opened);
+  if (!held) close(opened);
   return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
 }
 
@@ -237,6 +245,15 @@ std::optional<FileId> IdOf(const std::filesystem::path& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return std::nullopt;
   return FileId{status.st_dev, status.st_ino};
+}
+
+// Takes hold of the file that the connection has just opened.
+bool Hold() {
+  heldFile = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (heldFile < 0 || fstat(heldFile, &status) != 0) return false;
+  opened = FileId{status.st_dev, status.st_ino};
+  return true;
 }
 
 // The store's file in the folder that the store holds, at wherever that folder is now.
@@ -289,7 +306,11 @@ Failure TryOpen(const std::filesystem::path& folder) {
         cause, file,
         file.string() + " is not a readable store (" + sqlite3_errmsg(database) + "). It was left as it is.");
   }
-  opened = IdOf(file);
+  if (!Hold()) {
+    const int why = errno;
+    return Refuse(FromSystem(why, false), file,
+                  file.string() + " cannot be held open: " + std::strerror(why) + ".");
+  }
   // The game can be played from a file that may only be read, as long as each commit says that it failed;
   // once the file may be written again, the next commit reconnects and succeeds.
   if (sqlite3_db_readonly(database, "main") == 1) Disconnect();
@@ -337,6 +358,9 @@ Failure Open(const std::filesystem::path& folder) {
 
 void Close() {
   Disconnect();
+  // Only once the connection is gone: closing a descriptor of the file drops every lock that the process has
+  // on it.
+  if (heldFile >= 0) close(std::exchange(heldFile, -1));
   file.clear();
   opened.reset();
   if (folderLock >= 0) close(std::exchange(folderLock, -1));
@@ -344,12 +368,9 @@ void Close() {
   uncommitted.clear();
 }
 
-Failure Commit() {
-  if (file.empty() || uncommitted.empty()) {
-    uncommitted.clear();
-    lastCause = Cause::None;
-    return std::nullopt;
-  }
+namespace {
+
+Failure WriteUncommitted() {
   if (!database) {
     if (Failure failure = Reconnect()) return failure;
   }
@@ -361,9 +382,38 @@ Failure Commit() {
     if (cause != Cause::Busy) Disconnect();
     return failure;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Failure Commit() {
+  if (file.empty() || uncommitted.empty()) {
+    uncommitted.clear();
+    lastCause = Cause::None;
+    return std::nullopt;
+  }
+  const bool connected = database != nullptr;
+  Failure failure = WriteUncommitted();
+  // A file that has left its path is written at once where it is now, if it is still the one opened, so that
+  // a folder moved while the game runs costs the player no failed save.
+  if (failure && connected && lastCause == Cause::Replaced) failure = WriteUncommitted();
+  if (failure) return failure;
   uncommitted.clear();
   lastCause = Cause::None;
   return std::nullopt;
+}
+
+Failure CommitOnly(std::span<const std::string_view> only) {
+  decltype(uncommitted) others;
+  for (auto change = uncommitted.begin(); change != uncommitted.end();) {
+    const auto next = std::next(change);
+    if (std::ranges::find(only, change->first) == only.end()) others.insert(uncommitted.extract(change));
+    change = next;
+  }
+  Failure failure = Commit();
+  uncommitted.merge(others);
+  return failure;
 }
 
 std::optional<int> PeekInt(const std::filesystem::path& folder, std::string_view key) {

@@ -76,6 +76,9 @@ void DeleteKey(std::string_view key);
 inline bool IsYes(std::string_view key) { return GetString(key) == "yes"; }
 inline void SetYes(std::string_view key, bool yes) { SetString(key, yes ? "yes" : "no"); }
 
+// Commit for the keys in `only` alone: their changes go on disk as one transaction, and the others wait.
+[[nodiscard]] Failure CommitOnly(std::span<const std::string_view> only);
+
 // Whether anything was changed since the last commit that went through.
 bool HasUncommitted();
 

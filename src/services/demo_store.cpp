@@ -6,6 +6,7 @@
 #include "core/scheduler.h"
 #include "design/shop.h"
 #include "services/gem_pack_card.h"
+#include "services/log.h"
 
 DemoStore::DemoStore(const Node& sheet, std::filesystem::path book) : sheet_(sheet), book_(std::move(book)) {
   sheet_["btn_buy"].OnClick([this] { Answer(true); });
@@ -18,6 +19,11 @@ void DemoStore::Initialize(PurchaseListener& listener, std::vector<std::string> 
   std::erase_if(products_, [](const std::string& id) { return GameConfig::FindPack(id) == None; });
   Scheduler::After(AnswerTime, [this] {
     if (products_.empty()) return listener_->OnInitializeFailed("NoProductsForSale");
+    // A purchase that the damaged file held cannot be delivered; the player must hear that it is lost.
+    if (const std::optional<std::string> damage = book_.SetAsideDamage()) {
+      Log::Error(*damage);
+      listener_->OnStoreTrouble(StoreTrouble::RecordDamaged);
+    }
     // Made while there is room, so that a purchase can be kept when the disk is full later. Should that
     // fail, the store sells nothing until it works.
     (void)book_.Prepare();
@@ -49,8 +55,11 @@ void DemoStore::Answer(bool bought) {
     const std::string productId = std::exchange(purchase_, {});
     if (!bought) return listener_->OnPurchaseFailed(productId, "CancelledByPlayer");
     // A store takes money only for a purchase that it has kept.
-    if (!book_.Keep(Purchase{NewPurchaseId(), productId}))
+    if (!book_.Keep(Purchase{NewPurchaseId(), productId})) {
+      Log::Error(book_.Fault().sentence);
+      listener_->OnStoreTrouble(book_.Fault().trouble);
       return listener_->OnPurchaseFailed(productId, "PurchaseNotKept");
+    }
     Deliver();
   });
 }
@@ -64,7 +73,10 @@ void DemoStore::Deliver() {
     return Scheduler::After(RedeliveryTime, [this] { Deliver(); });
   }
   // If the device could not be told, the purchase comes again at the next start, and the game knows its id.
-  if (!book_.Keep(std::nullopt)) completed_ = held->id;
+  if (!book_.Keep(std::nullopt)) {
+    Log::Error(book_.Fault().sentence);
+    completed_ = held->id;
+  }
 }
 
 void DemoStore::Refuse(std::string_view productId, const char* reason) const {

@@ -4,8 +4,13 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -77,7 +82,18 @@ std::optional<Purchase> PurchaseBook::Held() const {
   return newest ? newest->purchase : std::nullopt;
 }
 
-bool PurchaseBook::Prepare() const {
+// Notes the error that the last call left in errno.
+bool PurchaseBook::Fail(const char* doing) {
+  const int error = errno;
+  fault_.trouble = error == EISDIR                                        ? StoreTrouble::RecordIsAFolder
+                   : error == ENOSPC || error == EDQUOT || error == EFBIG ? StoreTrouble::NoSpace
+                                                                          : StoreTrouble::RecordUnwritable;
+  fault_.sentence = fmt::format("The store's purchases cannot be {} in {}: {}.", doing, file_.string(),
+                                error == EISDIR ? "a folder stands there" : std::strerror(error));
+  return false;
+}
+
+bool PurchaseBook::Prepare() {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file_, error);
   if (!error && size >= FileSize) return true;
@@ -85,8 +101,26 @@ bool PurchaseBook::Prepare() const {
   const File file(file_, O_WRONLY | O_CREAT);
   const std::array<char, FileSize> zeros{};
   const std::size_t from = error ? 0 : size;
-  return file && WriteAll(file.Fd(), zeros.data() + from, FileSize - from, static_cast<off_t>(from)) &&
-         fsync(file.Fd()) == 0;
+  if (!file || !WriteAll(file.Fd(), zeros.data() + from, FileSize - from, static_cast<off_t>(from)) ||
+      fsync(file.Fd()) != 0) {
+    return Fail("kept");
+  }
+  return true;
+}
+
+std::optional<std::string> PurchaseBook::SetAsideDamage() {
+  std::error_code kind;
+  if (!std::filesystem::is_regular_file(file_, kind) || Newest()) return std::nullopt;
+  std::ifstream read(file_, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>()};
+  if (!read || std::ranges::all_of(bytes, [](char c) { return c == 0; })) return std::nullopt;
+  const std::filesystem::path aside = file_.string() + ".damaged";
+  std::error_code error;
+  std::filesystem::rename(file_, aside, error);
+  return fmt::format("The store's purchases in {} are damaged, and a purchase that they held is lost. {}",
+                     file_.string(),
+                     error ? "The file cannot be set aside: " + error.message() + "."
+                           : "The file was set aside as " + aside.string() + ".");
 }
 
 bool PurchaseBook::Keep(const std::optional<Purchase>& purchase) {
@@ -96,13 +130,19 @@ bool PurchaseBook::Keep(const std::optional<Purchase>& purchase) {
   const std::string fields = purchase ? fmt::format("{} {} {}", sequence, purchase->id, purchase->productId)
                                       : fmt::format("{} {} {}", sequence, Nothing, Nothing);
   const std::string line = fmt::format("{} {:016x}\n", fields, Check(fields));
-  if (line.size() > RecordSize) return false;
+  if (line.size() > RecordSize) {
+    fault_ = {StoreTrouble::RecordUnwritable, "The purchase " + fields + " is too long to be kept."};
+    return false;
+  }
   std::array<char, RecordSize> bytes{};
   line.copy(bytes.data(), line.size());
   const File file(file_, O_WRONLY);
   // The copy that is not the newest is written, so that a crash halfway leaves the newest whole.
-  return file && WriteAll(file.Fd(), bytes.data(), bytes.size(), (sequence % 2) * RecordSize) &&
-         fdatasync(file.Fd()) == 0;
+  if (!file || !WriteAll(file.Fd(), bytes.data(), bytes.size(), (sequence % 2) * RecordSize) ||
+      fdatasync(file.Fd()) != 0) {
+    return Fail("written");
+  }
+  return true;
 }
 
 std::string NewPurchaseId() {

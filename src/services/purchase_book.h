@@ -21,11 +21,23 @@ class PurchaseBook {
   // The purchase that waits to be completed, if any. A missing or unreadable file holds none.
   std::optional<Purchase> Held() const;
 
-  // Puts the purchase on the device, or none; false when that could not be done.
+  // Puts the purchase on the device, or none; false when that could not be done, and Fault() says why.
   [[nodiscard]] bool Keep(const std::optional<Purchase>& purchase);
 
   // Makes the file at its full size if it is missing; false when that could not be done.
-  [[nodiscard]] bool Prepare() const;
+  [[nodiscard]] bool Prepare();
+
+  struct Failure {
+    StoreTrouble trouble = StoreTrouble::RecordUnwritable;
+    std::string sentence;  // in English, naming the file
+  };
+  // Why the last Keep or Prepare failed.
+  const Failure& Fault() const { return fault_; }
+
+  // A file that holds bytes but no record may have held a purchase, which is lost. It is set aside beside
+  // itself, under ".damaged", for whoever wants to look into it, and a blank one is made later in its place.
+  // Says so in a sentence, or gives nothing when the file is sound, blank or missing.
+  std::optional<std::string> SetAsideDamage();
 
  private:
   struct Record {
@@ -34,8 +46,10 @@ class PurchaseBook {
   };
 
   std::optional<Record> Newest() const;
+  bool Fail(const char* doing);
 
   std::filesystem::path file_;
+  Failure fault_;
 };
 
 // A new id for a purchase, which no other purchase anywhere is likely to have had.

@@ -17,8 +17,16 @@ struct Purchase {
 // it keeps, and delivers again later, as it would after a crash.
 enum class PurchaseAnswer { Complete, Pending };
 
+// What the player must hear of a store's own record of purchases on the device.
+enum class StoreTrouble {
+  RecordDamaged,     // it could not be read: a purchase that it held is lost
+  RecordIsAFolder,   // a folder stands where it should be, so no purchase can be kept
+  NoSpace,           // the disk is full, so no purchase can be kept
+  RecordUnwritable,  // it may not be written, so no purchase can be kept
+};
+
 // What a store tells the game, always on the main loop. It reports its initialisation once, one way or the
-// other, and ends each purchase with exactly one of the other two calls.
+// other, and ends each purchase with exactly one of ProcessPurchase and OnPurchaseFailed.
 class PurchaseListener {
  public:
   virtual void OnInitializeFailed(std::string_view reason) = 0;
@@ -27,6 +35,8 @@ class PurchaseListener {
   virtual PurchaseAnswer ProcessPurchase(const Purchase& purchase) = 0;
   virtual void OnPurchaseFailed(std::string_view productId, std::string_view reason) = 0;
   virtual void OnInitialized() = 0;
+  // Comes before the failure of the purchase that it stopped, if any.
+  virtual void OnStoreTrouble(StoreTrouble trouble) = 0;
 
  protected:
   ~PurchaseListener() = default;

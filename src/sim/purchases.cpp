@@ -36,9 +36,6 @@ constexpr std::array<RewardStudent, 2> Students{{
     {Player::RechargeReward02, DeviceKeys::RechargeMarks[1], 9},
 }};
 
-// A store delivers again only the purchase that it still holds, so the last few ids are enough.
-constexpr int GrantsKept = 16;
-
 std::vector<std::string_view> SplitIds(std::string_view ids) {
   std::vector<std::string_view> split;
   for (const auto id : std::views::split(ids, ' ')) {
@@ -47,14 +44,11 @@ std::vector<std::string_view> SplitIds(std::string_view ids) {
   return split;
 }
 
+// Every id is kept, however many purchases came after it: a store's file put back from a backup may deliver
+// one of long ago again. An id takes 17 bytes, so a lifetime of purchases is a few kilobytes.
 std::string WithId(std::string_view ids, std::string_view id) {
-  std::vector<std::string_view> kept = SplitIds(ids);
-  kept.push_back(id);
-  std::string joined;
-  for (std::size_t i = kept.size() > GrantsKept ? kept.size() - GrantsKept : 0; i < kept.size(); ++i) {
-    joined.append(joined.empty() ? "" : " ").append(kept[i]);
-  }
-  return joined;
+  std::string joined(ids);
+  return joined.append(joined.empty() ? "" : " ").append(id);
 }
 
 std::optional<int> KeptInt(std::string_view key) {

@@ -27,7 +27,8 @@ inline constexpr std::string_view AutoSaveOn = "AutoSaveOn";
 // What was earned or spent, once on the device or for every game on it.
 inline constexpr std::string_view CarryOverGems = "leftgem";
 inline constexpr std::string_view RechargeAmount = "rechargeAmount";
-// The ids of the last purchases granted, newest last, so that one delivered again is not paid twice.
+// The ids of every purchase granted, separated by spaces, newest last, so that one delivered again is not
+// paid twice.
 inline constexpr std::string_view GrantedPurchases = "grantedPurchases";
 inline constexpr std::array<std::string_view, 2> RechargeMarks{"Mark_RechargeReward01",
                                                                "Mark_RechargeReward02"};

@@ -47,6 +47,9 @@ std::optional<std::string> TrySave() {
   if (!failure) {
     for (const auto& field : Fields()) field->Write(SlotKey(SaveIndex, field->Key));
     failure = Store::Commit();
+  } else if (const Store::Failure unkept = Store::CommitOnly(DeviceKeys::Choices)) {
+    // What the player chose of the device, such as the sound, is theirs whatever became of the game.
+    failure->append(" ").append(*unkept);
   }
   if (failure) std::clog << "Slot " << SaveIndex << " was not saved: " << *failure << '\n';
   return failure;

@@ -15,7 +15,8 @@ inline std::string SaveIndex = "0";
 
 // Writes the game into the slot SaveIndex and puts it on disk, whole or not at all, together with every other
 // change to the store since the last commit. True once it is there. A game that would not load again is not
-// written, so that it cannot cost the player the last good save.
+// written, so that it cannot cost the player the last good save; of the changes, only the player's own
+// choices of the device are put on disk then.
 bool Save();
 
 // The same, saying what went wrong.

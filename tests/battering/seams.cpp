@@ -147,6 +147,7 @@ class StoreWatch : public PurchaseListener {
     Game().OnPurchaseFailed(productId, reason);
   }
   void OnInitialized() override { Game().OnInitialized(); }
+  void OnStoreTrouble(StoreTrouble trouble) override { Game().OnStoreTrouble(trouble); }
 
  private:
   // Tells the killer once the answer is out of the game's hands, and waits for leave to hand it to the

@@ -1,5 +1,6 @@
-// Takes the store away from a game in play, as a full disk, a read-only file or folder, or a backup that
-// holds the file would, and gives it back. The game must save again at once, without a restart.
+// Takes the store away from a game in play, as a full disk, a read-only file or folder, a backup that holds
+// the file, or a player who moves the data folder would, and gives it back. The game must save again at once,
+// without a restart.
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -131,6 +132,22 @@ void BusyAtASave(Sitting& sitting, const Sitting::Plan& plan) {
   RecoverAndCrash(sitting, plan);
 }
 
+// The player moves the data folder away while the game plays, and back: the saves follow it, and none fails.
+void MovedFolder(Sitting& sitting, const Sitting::Plan& plan) {
+  sitting.Do("play 3");
+  const TipLog said;
+  const fs::path moved = plan.Folder / "moved";
+  fs::rename(plan.Data(), moved);
+  sitting.Do(std::string(TwoSaves));
+  fs::rename(moved, plan.Data());
+  for (const TextId failure : {Notice::SaveFailed, Notice::SaveFailedReadOnly,
+                               Notice::SaveFailedFolderReadOnly, Notice::SaveFailedReplaced}) {
+    if (said.Has(Text(failure)))
+      throw DriverError("a save failed after the folder was moved: " + Text(failure));
+  }
+  RecoverAndCrash(sitting, plan);
+}
+
 struct Fault {
   std::string_view name;
   void (*play)(Sitting&, const Sitting::Plan&);
@@ -143,6 +160,7 @@ constexpr Fault Faults[] = {
     {"a store file that is read-only at the start", ReadOnlyFileAtStart, true, true},
     {"a full disk", FullDisk, false, false},
     {"a backup reading the store", BusyAtASave, false, false},
+    {"the data folder moved", MovedFolder, false, false},
 };
 
 // Whether a save made after the store came back reached the disk.

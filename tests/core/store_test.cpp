@@ -467,6 +467,55 @@ TEST_F(StoreTest, ACommitTriedAgainReachesOnlyTheFileThatWasOpened) {
   std::filesystem::rename(moved, Folder());
 }
 
+// A folder moved or a file replaced while nothing failed: SQLite refuses to write a file that has left its
+// path, which the store mends at once when the file is still its own, and names truly when it is not.
+TEST_F(StoreTest, AMovedFolderIsWrittenAtOnceAndAReplacedFileIsNamedSoTheFirstTime) {
+  const TempDir elsewhere;
+  const std::filesystem::path moved = elsewhere.Path() / "moved";
+  MakeStore();
+  ASSERT_FALSE(Open());
+  Store::SetInt("coins", 2);
+  std::filesystem::rename(Folder(), moved);
+  EXPECT_EQ(Store::Commit(), std::nullopt);
+  EXPECT_EQ(Store::LastCause(), Cause::None);
+  EXPECT_EQ(Store::PeekInt(moved, "coins"), 2);
+
+  Store::SetInt("coins", 3);
+  std::filesystem::copy_file(moved / "store.sqlite", moved / "copy");
+  std::filesystem::rename(moved / "copy", moved / "store.sqlite");
+  EXPECT_THAT(Store::Commit(), Optional(HasSubstr("is no longer the file that the game opened")));
+  ExpectCause(Cause::Replaced, moved / "store.sqlite");
+  EXPECT_EQ(Store::PeekInt(moved, "coins"), 2);
+  Store::Close();
+  std::filesystem::rename(moved, Folder());
+}
+
+// A file removed and made again at the same path is given the freed inode at once by some file systems:
+// the store keeps hold of its own, so that no other file can ever pass for it.
+TEST_F(StoreTest, AFileMadeAgainAtThePathIsNotTakenForTheOneThatWasOpened) {
+  MakeStore();
+  ASSERT_FALSE(Open());
+  struct stat opened {};
+  ASSERT_EQ(stat(File().c_str(), &opened), 0);
+  Store::SetInt("coins", 2);
+  {
+    const DiskLimit full(0);
+    ASSERT_TRUE(Store::Commit());
+  }
+  std::filesystem::remove(File());
+  // Files are made until one is given the inode of the opened file, if the file system hands it out again.
+  for (int attempt = 0;; ++attempt) {
+    { const OtherConnection theirs(File(), "CREATE TABLE entries(key TEXT PRIMARY KEY, value)"); }
+    struct stat made {};
+    ASSERT_EQ(stat(File().c_str(), &made), 0);
+    if (made.st_ino == opened.st_ino || attempt == 63) break;
+    std::filesystem::remove(File());
+  }
+  EXPECT_THAT(Store::Commit(), Optional(HasSubstr("is no longer the file that the game opened")));
+  ExpectCause(Cause::Replaced, File());
+  EXPECT_EQ(Store::PeekInt(Folder(), "coins"), std::nullopt);
+}
+
 TEST_F(StoreTest, AValueIsPeekedWithoutOpeningTheStore) {
   EXPECT_EQ(Store::PeekInt(Folder(), "Language"), std::nullopt);
   ASSERT_FALSE(Open());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "services/purchase_book.h"
 #include "support/disk_limit.h"
@@ -54,12 +55,36 @@ TEST_F(Book, ACopyCutShortGivesWayToTheOneBefore) {
   EXPECT_EQ(book.Held(), std::nullopt);
 }
 
+// Bytes that hold no record may have held a purchase: they are set aside whole, and saying so is the
+// caller's. A blank or missing file is no damage, and a folder in the file's place is named.
+TEST_F(Book, ADamagedFileIsSetAsideAndAFolderInItsPlaceIsNamed) {
+  PurchaseBook book(File());
+  EXPECT_EQ(book.SetAsideDamage(), std::nullopt);
+  ASSERT_TRUE(book.Prepare());
+  EXPECT_EQ(book.SetAsideDamage(), std::nullopt);
+  std::ofstream(File(), std::ios::trunc) << "no book of ours";
+  EXPECT_TRUE(book.SetAsideDamage());
+  std::ifstream aside(File().string() + ".damaged");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "no book of ours");
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  ASSERT_TRUE(book.Keep(Purchase{"a1", "pack_a"}));
+  EXPECT_EQ(book.SetAsideDamage(), std::nullopt);
+
+  std::filesystem::remove(File());
+  std::filesystem::create_directory(File());
+  EXPECT_EQ(book.SetAsideDamage(), std::nullopt);
+  EXPECT_FALSE(book.Keep(Purchase{"b2", "pack_b"}));
+  EXPECT_EQ(book.Fault().trouble, StoreTrouble::RecordIsAFolder);
+  EXPECT_NE(book.Fault().sentence.find(File().string() + ": a folder stands there"), std::string::npos);
+}
+
 // On a full disk a purchase is kept in the room that the book took beforehand, and without it is refused.
 TEST_F(Book, WritesOnAFullDiskOnlyWhereItWasMadeBefore) {
   PurchaseBook book(File());
   {
     const DiskLimit full(0);
     EXPECT_FALSE(book.Keep(Purchase{"a1", "pack_a"}));
+    EXPECT_EQ(book.Fault().trouble, StoreTrouble::NoSpace);
   }
   EXPECT_FALSE(book.Held());
   ASSERT_TRUE(book.Prepare());

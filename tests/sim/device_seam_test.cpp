@@ -176,11 +176,14 @@ TEST_F(DeviceSeam, APurchaseIsPaidOnceThoughItIsDeliveredAgain) {
   EXPECT_EQ(Player::Gem, 2 * pack.IAPParam);
   EXPECT_FLOAT_EQ(Store::GetFloat("rechargeAmount"), 2 * pack.Cost);
 
-  // Only the last ids are kept, and a store delivers only the last purchase again.
+  // A store's file put back from a backup delivers a purchase of long ago again.
   for (int id = 0; id < 40; ++id)
     ASSERT_EQ(Purchases::GrantPack(pack, std::to_string(id)), Purchases::Grant::Paid);
-  EXPECT_EQ(Purchases::GrantPack(pack, "39"), Purchases::Grant::PaidBefore);
-  EXPECT_LT(Store::GetString("grantedPurchases").size(), 100u);
+  Crash();
+  RestartGame();
+  for (const char* id : {"first", "second", "0", "39"})
+    EXPECT_EQ(Purchases::GrantPack(pack, id), Purchases::Grant::PaidBefore) << id;
+  EXPECT_EQ(Player::Gem, 42 * pack.IAPParam);
 }
 
 }  // namespace

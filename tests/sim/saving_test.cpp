@@ -11,6 +11,7 @@
 #include "sim/game_start.h"
 #include "sim/pending.h"
 #include "sim/saving.h"
+#include "state/device_keys.h"
 #include "state/game_data.h"
 #include "support/as_player.h"
 #include "support/disk_limit.h"
@@ -138,6 +139,27 @@ TEST_F(Saving, AFailureThatGoesOnIsToldAtEverySaveWithItsCauseAndSoIsItsEnd) {
   EXPECT_FALSE(SaveNow());
   EXPECT_THAT(log_.lines, ElementsAre(Text(Msg::Saved)));
   EXPECT_THAT(log_.tips, ElementsAre(Text(Notice::SaveFailed)));
+}
+
+// A game that would not load is not saved, nor what it changed of the device, but the player's own switches
+// are theirs: they are on disk at once, and a quit then ends well.
+TEST_F(Saving, AGameThatWouldNotLoadKeepsThePlayersSwitchesAndNothingElse) {
+  const TempDir folder;
+  ASSERT_FALSE(Store::Open(folder.Path()));
+  ASSERT_TRUE(SaveNow());
+  BreakSaving();
+  Store::SetYes(DeviceKeys::SoundOn, false);
+  Store::SetYes(DeviceKeys::MusicOn, false);
+  Store::SetInt(DeviceKeys::CarryOverGems, 7);
+  ++Player::Gem;
+  EXPECT_THAT(CommitFrame(), testing::Optional(testing::HasSubstr("HerbLevel")));
+  EXPECT_EQ(Store::LastCause(), Store::Cause::None) << "the store itself did not fail";
+  EXPECT_TRUE(Store::HasUncommitted());
+  ASSERT_FALSE(Store::Open(folder.Path()));
+  EXPECT_EQ(Store::GetString(DeviceKeys::SoundOn), "no");
+  EXPECT_EQ(Store::GetString(DeviceKeys::MusicOn), "no");
+  EXPECT_FALSE(Store::HasKey(DeviceKeys::CarryOverGems));
+  EXPECT_EQ(SavedGems(), 0);
 }
 
 // A save that fails names what is wrong, and the file or the folder that it is about.

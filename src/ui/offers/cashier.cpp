@@ -37,8 +37,17 @@ void Cashier::OnInitializeFailed(std::string_view reason) {
 // only tells of it. A purchase granted before, whose answer a crash cut off, is only answered.
 PurchaseAnswer Cashier::ProcessPurchase(const Purchase& purchase) {
   const int pack = GameConfig::FindPack(purchase.productId);
-  const Purchases::Grant grant =
-      pack == None ? Purchases::Grant::Paid : Purchases::GrantPack(GameConfig::Pay[pack], purchase.id);
+  // Sold by another version of the game: the store keeps it for one that knows it.
+  if (pack == None) {
+    GameLogic::CloseBuyMask();
+    if (!std::exchange(toldUnknown_, true)) {
+      Log::Error("A purchase of " + purchase.productId +
+                 ", which this game does not sell, is kept by the store.");
+      GameTip::SystemMsg(Notice::PurchaseOfUnknownKept);
+    }
+    return PurchaseAnswer::Pending;
+  }
+  const Purchases::Grant grant = Purchases::GrantPack(GameConfig::Pay[pack], purchase.id);
   if (grant == Purchases::Grant::NotSaved) {
     GameLogic::CloseBuyMask();
     // The store delivers it again until a save takes it; the player hears of it once.
@@ -49,6 +58,16 @@ PurchaseAnswer Cashier::ProcessPurchase(const Purchase& purchase) {
   if (grant == Purchases::Grant::PaidBefore) return PurchaseAnswer::Complete;
   Scheduler::After(TipDelay, [id = purchase.productId] { Scene::Get<UI_Pay>().BuySuccess(id); });
   return PurchaseAnswer::Complete;
+}
+
+void Cashier::OnStoreTrouble(StoreTrouble trouble) {
+  switch (trouble) {
+    // A purchase lost is worth stopping the world for.
+    case StoreTrouble::RecordDamaged: return GameTip::SystemTip_Normal(Notice::PurchaseBookDamaged);
+    case StoreTrouble::RecordIsAFolder: return GameTip::SystemMsg(Notice::PurchaseNotKeptFolder);
+    case StoreTrouble::NoSpace: return GameTip::SystemMsg(Notice::PurchaseNotKeptNoSpace);
+    case StoreTrouble::RecordUnwritable: return GameTip::SystemMsg(Notice::PurchaseNotKeptUnwritable);
+  }
 }
 
 void Cashier::OnPurchaseFailed(std::string_view productId, std::string_view reason) {

@@ -15,8 +15,10 @@ class Cashier : public Component, public PurchaseListener {
   PurchaseAnswer ProcessPurchase(const Purchase& purchase) override;
   void OnPurchaseFailed(std::string_view productId, std::string_view reason) override;
   void OnInitialized() override { initialized_ = true; }
+  void OnStoreTrouble(StoreTrouble trouble) override;
 
  private:
   bool initialized_ = false;
-  bool toldHeld_ = false;  // that a purchase waits for a save
+  bool toldHeld_ = false;     // that a purchase waits for a save
+  bool toldUnknown_ = false;  // that a purchase of a product that the game does not sell is kept
 };

@@ -2,6 +2,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <fstream>
 #include <tuple>
 
 #include "core/store.h"
@@ -11,6 +12,7 @@
 #include "sim/npc_queries.h"
 #include "sim/world_clock.h"
 #include "support/disk_limit.h"
+#include "support/installation.h"
 #include "support/invariants.h"
 #include "ui/offers/cashier.h"
 #include "ui/offers/offers_test.h"
@@ -143,6 +145,7 @@ TEST_F(GemPacks, APurchaseThatTheStoreCannotKeepIsNotMade) {
   game->Wait(DemoStore::RedeliveryTime + 1);
   EXPECT_FALSE(Book().Held());
   EXPECT_FALSE(Store::HasKey("rechargeAmount"));
+  EXPECT_TRUE(said.Has(Notice::PurchaseNotKeptNoSpace));
 }
 
 // A crash after the save and before the store heard that the purchase was complete: the store delivers it
@@ -204,10 +207,55 @@ TEST_F(GemPacks, AFailureOrAnUnknownProductPaysNothingAndFreesTheClock) {
   EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
   EXPECT_TRUE(GameLogic::TimeGo);
 
-  ::Scene::Get<Cashier>().ProcessPurchase({"an-id", "something_else"});
+  EXPECT_EQ(::Scene::Get<Cashier>().ProcessPurchase({"an-id", "something_else"}), PurchaseAnswer::Pending);
   game->Wait(1);
   EXPECT_EQ(Player::Gem, 0);
   EXPECT_FALSE(Store::HasKey("rechargeAmount"));
+}
+
+// A purchase of a pack that another version of the game sold is kept for it, and the player hears why the
+// store sells nothing meanwhile.
+TEST_F(GemPacks, AHeldPurchaseOfAnUnknownProductIsKeptAndSaidSo) {
+  Enter();
+  const Purchase later{"f00d", "com.quinmora.pack_of_a_later_version"};
+  ASSERT_TRUE(Book().Keep(later));
+  Launch();  // and not CrashAndRestart, which forgets what was said while the game loaded
+  game->Wait(BootAndLoadingTime + DemoStore::RedeliveryTime * 2);
+  EXPECT_EQ(said.Count(Text(Notice::PurchaseOfUnknownKept)), 1);
+  Ask(1);
+  Run("wait 2\nhidden demo_store\nhidden ui_restore");
+  EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
+  CrashAndRestart();
+  game->Wait(DemoStore::AnswerTime + 0.5f);
+  EXPECT_EQ(Book().Held(), later);
+  EXPECT_EQ(Player::Gem, 0);
+  EXPECT_FALSE(Store::HasKey("grantedPurchases"));
+}
+
+// What the store cannot read or write is told in the player's words: a purchase lost with a damaged file, and
+// one that could not be kept because a folder stands in the file's place.
+TEST_F(GemPacks, ADamagedOrMissingRecordOfPurchasesIsToldAsWhatItIs) {
+  Enter();
+  ASSERT_TRUE(Book().Keep(Purchase{"a1b2", std::string(GameConfig::Pay[1].IAPID)}));
+  {
+    std::fstream file(BookFile(), std::ios::in | std::ios::out | std::ios::binary);
+    file << std::string(2 * PurchaseBook::RecordSize, 'x');
+  }
+  Launch();
+  game->Wait(BootAndLoadingTime);
+  EXPECT_TRUE(said.Has(Notice::PurchaseBookDamaged));
+  EXPECT_TRUE(std::filesystem::exists(BookFile().string() + ".damaged"));
+  game->CloseTips();
+  Buy(0);
+  EXPECT_EQ(Player::Gem, 600);
+
+  std::filesystem::remove(BookFile());
+  std::filesystem::create_directory(BookFile());
+  Ask(1);
+  Pay();
+  EXPECT_TRUE(said.Has(Msg::PurchaseFailed));
+  EXPECT_TRUE(said.Has(Notice::PurchaseNotKeptFolder));
+  EXPECT_EQ(Player::Gem, 600);
 }
 
 TEST_F(GemPacks, APurchaseBeforeTheStoreIsReadyFailsAtOnce) {
