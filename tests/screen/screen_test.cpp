@@ -4,15 +4,22 @@
 
 #include "support/installation.h"
 
+namespace {
+
+enum class Sight { Out, Part, Whole };
+
+Sight SightOf(const Node& row, const QQuickItem* view) {
+  const QRectF area = row.Item()->mapRectToItem(view, row.Item()->boundingRect());
+  if (area.bottom() < 0.5 || area.top() > view->height() - 0.5) return Sight::Out;
+  return area.top() > -0.5 && area.bottom() < view->height() + 0.5 ? Sight::Whole : Sight::Part;
+}
+
+}  // namespace
+
 std::vector<int> CutRows(const Node& list) {
-  const QQuickItem* view = list.Item();
   std::vector<int> cut;
   for (const Node& row : list["grid"].Children()) {
-    if (!row.IsShown()) continue;
-    const QRectF area = row.Item()->mapRectToItem(view, row.Item()->boundingRect());
-    const bool inSight = area.bottom() > 0.5 && area.top() < view->height() - 0.5;
-    const bool whole = area.top() > -0.5 && area.bottom() < view->height() + 0.5;
-    if (inSight && !whole) cut.push_back(row.Tag().ID);
+    if (row.IsShown() && SightOf(row, list.Item()) == Sight::Part) cut.push_back(row.Tag().ID);
   }
   return cut;
 }
@@ -39,9 +46,16 @@ void ScreenTest::CrashAndRestart() {
 }
 
 void ScreenTest::ScrollToEnd(const Node& list) {
+  // Rows that take taps cover their list, and a finger that moves on one flicks the list instead.
+  const auto grip = [&] {
+    for (const Node& row : list["grid"].Children()) {
+      if (row.IsShown() && SightOf(row, list.Item()) == Sight::Whole && game->CanTap(row)) return row;
+    }
+    return list;
+  };
   for (float before = -1; list.Number("contentY") != before;) {
     before = list.Number("contentY");
-    game->Drag(list, 0, -500);
+    game->Drag(grip(), 0, -500);
     game->Wait(2);
   }
 }
