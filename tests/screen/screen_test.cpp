@@ -9,6 +9,7 @@ namespace {
 enum class Sight { Out, Part, Whole };
 
 Sight SightOf(const Node& row, const QQuickItem* view) {
+  if (row.Item()->opacity() == 0) return Sight::Out;
   const QRectF area = row.Item()->mapRectToItem(view, row.Item()->boundingRect());
   if (area.bottom() < 0.5 || area.top() > view->height() - 0.5) return Sight::Out;
   return area.top() > -0.5 && area.bottom() < view->height() + 0.5 ? Sight::Whole : Sight::Part;

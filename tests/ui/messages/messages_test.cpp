@@ -208,6 +208,23 @@ TEST_F(Messages, ALongRecordLineTakesTheWordBeforeItsNumberOntoTheNextLine) {
   EXPECT_EQ(lines[1], "了\u20607062(29.2%)");
 }
 
+TEST_F(Messages, TheRecordWindowShowsOnlyWholeLinesDownToTheLast) {
+  for (int line = 1; line <= 60; ++line) {
+    GameLogic::Record(RecordType::MainHall, line % 3
+                                                ? "诸葛子星下山游历归来，修为提升了7062(2.4%)"
+                                                : "诸葛子星下山游历归来，经过许多年修为提升了7062(29.2%)");
+  }
+  Scene::Get<UI_Record>().OpenWindow(RecordType::MainHall);
+  Run("draw");
+  const Node list = game->At("ui_record/img_back/scroll");
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  game->Drag(list, 0, -300, 0.5f);
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  ScrollToEnd(list);
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  Run("shown ui_record/img_back/scroll/grid/#59");
+}
+
 TEST_F(Messages, TheRecordWindowListsTheNewestHundredOfOneKindAsTheyStoodAtItsOpening) {
   for (int line = 1; line <= 240; ++line) {
     GameLogic::Record(line % 2 ? RecordType::Forge : RecordType::MainHall, std::to_string(line));
