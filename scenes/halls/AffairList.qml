@@ -6,8 +6,15 @@ Modal {
     objectName: "ui_belief"
 
     Scroll {
+        id: frame
+
+        // As many whole affairs as fit, so that the last in sight is never cut across.
+        readonly property int rowHeight: 200
+        readonly property int pitch: rowHeight + list.spacing
+        readonly property int rowsInSight: Math.floor((1160 - 124 - list.y + list.spacing) / pitch)
+
         objectName: "window"
-        height: 124 + list.y + Math.max(190, Math.min(list.contentHeight, 900))
+        height: 124 + list.y + Math.max(190, Math.min(list.contentHeight, rowsInSight * pitch - list.spacing))
         title: Msg.OutsideAffairs
 
         Paragraph {
@@ -36,7 +43,7 @@ Modal {
                 Template {
                     Card {
                         width: list.cellWidth
-                        height: 200
+                        height: frame.rowHeight
 
                         Picture { objectName: "icon"; x: 12; y: 12; width: 92; height: 92 }
                         Paragraph {
