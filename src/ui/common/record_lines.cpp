@@ -38,27 +38,32 @@ bool ClosesPhrase(char32_t point) {
 
 bool IsPrintableAscii(char32_t point) { return point > 0x20 && point < 0x7F; }
 
-// Where the number that ends the line begins, if an ideograph stands right before it.
+char32_t CharacterBefore(std::string_view line, std::size_t end) {
+  const std::size_t start = StartOfCharacterBefore(line, end);
+  return Decode(line.substr(start, end - start));
+}
+
+// Where the last word of the line begins, if it is to be held to the ideograph before it: the number that
+// ends the line, or else its last ideograph, which would otherwise be left alone on a line of its own.
 std::size_t WhereToJoin(std::string_view line) {
   std::size_t end = line.size();
-  while (end > 0) {
-    const std::size_t start = StartOfCharacterBefore(line, end);
-    if (!ClosesPhrase(Decode(line.substr(start, end - start)))) break;
-    end = start;
-  }
-  std::size_t number = end;
+  while (end > 0 && ClosesPhrase(CharacterBefore(line, end))) end = StartOfCharacterBefore(line, end);
+  std::size_t word = end;
   bool hasDigit = false;
-  for (; number > 0 && IsPrintableAscii(static_cast<unsigned char>(line[number - 1])); --number) {
-    hasDigit = hasDigit || (line[number - 1] >= '0' && line[number - 1] <= '9');
+  for (; word > 0 && IsPrintableAscii(static_cast<unsigned char>(line[word - 1])); --word) {
+    hasDigit = hasDigit || (line[word - 1] >= '0' && line[word - 1] <= '9');
   }
-  if (!hasDigit || number == 0) return std::string_view::npos;
-  const std::size_t before = StartOfCharacterBefore(line, number);
-  return IsIdeograph(Decode(line.substr(before, number - before))) ? number : std::string_view::npos;
+  if (word == end && end > 0 && IsIdeograph(CharacterBefore(line, end))) {
+    word = StartOfCharacterBefore(line, end);
+  } else if (!hasDigit) {
+    return std::string_view::npos;
+  }
+  return word > 0 && IsIdeograph(CharacterBefore(line, word)) ? word : std::string_view::npos;
 }
 
 }  // namespace
 
-std::string HoldEndingNumbers(std::string_view text) {
+std::string HoldLineEnds(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
   while (true) {

@@ -98,7 +98,7 @@ void MainScreen::RefreshBaseInfo() const {
 }
 
 void MainScreen::RefreshRecord() const {
-  mainUI_["record/Scroll View/Viewport/Content"].SetText(HoldEndingNumbers(GameLogic::RecentRecord()));
+  mainUI_["record/Scroll View/Viewport/Content"].SetText(HoldLineEnds(GameLogic::RecentRecord()));
 }
 
 void MainScreen::ShowBtns() const {

@@ -15,5 +15,5 @@ RecordPanel::RecordPanel(const Node& panel, RecordType type, int lineCount)
 }
 
 void RecordPanel::LoadRecord() const {
-  if (newest_.IsShown()) newest_.SetText(HoldEndingNumbers(Base::GetEventRecord(type_, lineCount_)));
+  if (newest_.IsShown()) newest_.SetText(HoldLineEnds(Base::GetEventRecord(type_, lineCount_)));
 }

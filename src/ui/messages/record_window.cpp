@@ -22,7 +22,7 @@ void UI_Record::OpenWindow(RecordType recordType) {
     if (EventRecordType[line] == recordType) recordlist.push_back(EventRecord[line]);
   }
   record_list_.Fill(recordlist, [](const Node& row, const std::string& line) {
-    row["record"].SetText(HoldEndingNumbers(line));
+    row["record"].SetText(HoldLineEnds(line));
   });
   ShowOnTop();
 }

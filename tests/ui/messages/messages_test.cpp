@@ -32,21 +32,23 @@ TEST(TurnQueue, ANewcomerWaitsForWhatTheEarlierOnesHaveLeft) {
   EXPECT_EQ(queue.Join(), 0);
 }
 
-TEST(RecordLines, HoldTheNumberThatEndsALineToTheIdeographBeforeIt) {
+TEST(RecordLines, HoldTheLastWordOfALineToTheIdeographBeforeIt) {
   const struct {
     const char* line;
     const char* held;
   } cases[] = {
       {"修为提升了7062(29.2%)", "修为提升了\u20607062(29.2%)"},
-      {"获得1个玄灵石。", "获得1个玄灵石。"},
-      {"攻破了护山大阵，夺得3页。", "攻破了护山大阵，夺得3页。"},
-      {"攻破了护山大阵，共得宝物3。", "攻破了护山大阵，共得宝物\u20603。"},
-      {"【第1年】 240", "【第1年】 240"},                            // a space may break there anyway
-      {"实力如下：9000", "实力如下：9000"},                          // never a colon at the start of a line
-      {"提升到了炼气\n提升了5\n", "提升到了炼气\n提升了\u20605\n"},  // each line of the log
+      {"获得1个玄灵石。", "获得1个玄灵\u2060石。"},
+      {"两派关系更紧密了", "两派关系更紧密\u2060了"},
+      {"共得宝物3。", "共得宝物\u20603。"},
+      {"【第1年】 240", "【第1年】 240"},    // a space may break there anyway
+      {"实力如下：9000", "实力如下：9000"},  // never a colon at the start of a line
+      {"名为Quinmora", "名为Quinmora"},      // a word of letters keeps to itself
+      {"提升到了炼气\n提升了5\n", "提升到了炼\u2060气\n提升了\u20605\n"},  // each line of the log
       {"12", "12"},
+      {"", ""},
   };
-  for (const auto [line, held] : cases) EXPECT_EQ(HoldEndingNumbers(line), held) << line;
+  for (const auto [line, held] : cases) EXPECT_EQ(HoldLineEnds(line), held) << line;
 }
 
 // The clock stands, so the world itself says nothing.
