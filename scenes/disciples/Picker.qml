@@ -6,13 +6,13 @@ Modal {
     Scroll {
         id: frame
 
-        // What the list has room for at the frame's full height, less what no whole row fills, so that the last
-        // row in sight is never cut across.
+        // The room of the list at the frame's full height, of which the frame keeps only what whole rows fill, so
+        // that the last row in sight is never cut across.
         readonly property int rowHeight: 108
         readonly property int room: 1160 - 124 - sheet.y - Theme.touch - list.anchors.bottomMargin - tip.height
                                     - (back.hasButtons ? Theme.touch : 0)
 
-        height: 1160 - room % rowHeight
+        height: 1160 - room + Theme.wholeRows(room, rowHeight, 0)
         titleName: "caption"
 
         Group {

@@ -25,15 +25,13 @@ Modal {
                 id: list
 
                 property int beaten: 0
-                readonly property int rows: Math.max(1, Math.floor((1160 - 124 - y - 8 - call.height + steps.spacing)
-                                                                   / (steps.rowHeight + steps.spacing)))
 
                 signal showNext
 
                 objectName: "list"
                 anchors { top: lore.bottom; topMargin: 6 }
                 width: parent.width
-                height: rows * (steps.rowHeight + steps.spacing) - steps.spacing
+                height: Theme.wholeRows(1160 - 124 - y - 8 - call.height, steps.rowHeight, steps.spacing)
                 // The last one beaten stays in sight above the one whose turn it is.
                 onShowNext: steps.showRow(beaten - 1)
 

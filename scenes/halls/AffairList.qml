@@ -10,11 +10,10 @@ Modal {
 
         // As many whole affairs as fit, so that the last in sight is never cut across.
         readonly property int rowHeight: 200
-        readonly property int pitch: rowHeight + list.spacing
-        readonly property int rowsInSight: Math.floor((1160 - 124 - list.y + list.spacing) / pitch)
 
         objectName: "window"
-        height: 124 + list.y + Math.max(190, Math.min(list.contentHeight, rowsInSight * pitch - list.spacing))
+        height: 124 + list.y
+                + Math.max(190, Math.min(list.contentHeight, Theme.wholeRows(1160 - 124 - list.y, rowHeight, list.spacing)))
         title: Msg.OutsideAffairs
 
         Paragraph {

@@ -8,12 +8,10 @@ Modal {
 
         // As many whole rows as fit, so that no name is cut at the list's edge.
         readonly property int rowHeight: 170
-        readonly property int pitch: rowHeight + shelves.spacing
-        readonly property int rowsInSight: Math.floor((1160 - 124 - shelves.y - footer.height + shelves.spacing) / pitch)
+        readonly property int rowsHeight: Theme.wholeRows(1160 - 124 - shelves.y - footer.height, rowHeight, shelves.spacing)
 
         objectName: "window"
-        height: shelves.y + Math.max(330, Math.min(shelves.contentHeight, rowsInSight * pitch - shelves.spacing))
-                + footer.height + 124
+        height: shelves.y + Math.max(330, Math.min(shelves.contentHeight, rowsHeight)) + footer.height + 124
         titleName: "title"
 
         Label {

@@ -8,11 +8,9 @@ Modal {
 
         // As many whole battles as fit, so that the last in sight is never cut across.
         readonly property int rowHeight: 450
-        readonly property int pitch: rowHeight + battles.spacing
-        readonly property int rowsInSight: Math.floor((1160 - 124 + battles.spacing) / pitch)
 
         objectName: "list"
-        height: 124 + Math.min(battles.contentHeight, rowsInSight * pitch - battles.spacing)
+        height: 124 + Math.min(battles.contentHeight, Theme.wholeRows(1160 - 124, rowHeight, battles.spacing))
         title: Msg.Battle
 
         ScrollList {
