@@ -4,6 +4,15 @@ import "../kit"
 
 Modal {
     Scroll {
+        id: frame
+
+        // The room of the list at the frame's full height, of which the frame keeps only what whole rows fill, so
+        // that the last row in sight is never cut across.
+        readonly property int rowHeight: 108
+        readonly property int room: 1160 - 124 - sheet.y - Theme.touch - list.anchors.bottomMargin - tip.height
+                                    - (back.hasButtons ? Theme.touch : 0)
+
+        height: 1160 - room + Theme.wholeRows(room, rowHeight, 0)
         titleName: "caption"
 
         Group {
@@ -81,7 +90,7 @@ Modal {
                     spacing: 0
                     emptyText: ""
 
-                    Template { PickerRow { width: list.cellWidth } }
+                    Template { PickerRow { width: list.cellWidth; height: frame.rowHeight } }
                 }
                 Label {
                     anchors.centerIn: list

@@ -6,6 +6,8 @@ Modal {
     Scroll {
         objectName: "window"
         title: Msg.SiteLostWhirlpool
+        // As high as the whole rows that fit, so that no row in sight is cut by the footer.
+        height: 124 + list.y + list.height + 8 + call.height
 
         Group {
             objectName: "img_back"
@@ -20,14 +22,18 @@ Modal {
                 color: Theme.faded
             }
             Item {
+                id: list
+
                 property int beaten: 0
 
                 signal showNext
 
                 objectName: "list"
-                anchors { top: lore.bottom; bottom: call.top; topMargin: 6; bottomMargin: 8 }
+                anchors { top: lore.bottom; topMargin: 6 }
                 width: parent.width
-                onShowNext: steps.showRow(beaten - 0.4)
+                height: Theme.wholeRows(1160 - 124 - y - 8 - call.height, steps.rowHeight, steps.spacing)
+                // The last one beaten stays in sight above the one whose turn it is.
+                onShowNext: steps.showRow(beaten - 1)
 
                 ScrollList {
                     id: steps

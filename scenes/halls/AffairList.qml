@@ -6,8 +6,14 @@ Modal {
     objectName: "ui_belief"
 
     Scroll {
+        id: frame
+
+        // As many whole affairs as fit, so that the last in sight is never cut across.
+        readonly property int rowHeight: 200
+
         objectName: "window"
-        height: 124 + list.y + Math.max(190, Math.min(list.contentHeight, 900))
+        height: 124 + list.y
+                + Math.max(190, Math.min(list.contentHeight, Theme.wholeRows(1160 - 124 - list.y, rowHeight, list.spacing)))
         title: Msg.OutsideAffairs
 
         Paragraph {
@@ -36,7 +42,7 @@ Modal {
                 Template {
                     Card {
                         width: list.cellWidth
-                        height: 200
+                        height: frame.rowHeight
 
                         Picture { objectName: "icon"; x: 12; y: 12; width: 92; height: 92 }
                         Paragraph {

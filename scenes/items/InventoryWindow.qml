@@ -4,8 +4,14 @@ import "../kit"
 
 Modal {
     Scroll {
+        id: frame
+
+        // As many whole rows as fit, so that no name is cut at the list's edge.
+        readonly property int rowHeight: 170
+        readonly property int rowsHeight: Theme.wholeRows(1160 - 124 - shelves.y - footer.height, rowHeight, shelves.spacing)
+
         objectName: "window"
-        height: Math.min(1160, shelves.y + Math.max(330, shelves.contentHeight) + footer.height + 124)
+        height: shelves.y + Math.max(330, Math.min(shelves.contentHeight, rowsHeight)) + footer.height + 124
         titleName: "title"
 
         Label {
@@ -27,17 +33,17 @@ Modal {
                     Tappable {
                         property alias color: cell.color
 
-                        width: shelves.cellWidth; height: 178
+                        width: shelves.cellWidth; height: frame.rowHeight
 
                         IconCell {
                             id: cell
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 116
+                            width: 108
                             enabled: false
                         }
                         Paragraph {
                             objectName: "name"
-                            y: 120; width: parent.width
+                            y: 112; width: parent.width
                             centred: true
                             size: Theme.smallText
                             lineHeight: 1

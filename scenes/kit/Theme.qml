@@ -35,6 +35,12 @@ QtObject {
     readonly property int touch: 72
     readonly property int gap: 12
 
+    // The height of as many whole rows as fit in `room`, so that a list shows no row cut across at its edge.
+    function wholeRows(room, rowHeight, spacing) {
+        const pitch = rowHeight + spacing
+        return Math.max(1, Math.floor((room + spacing) / pitch)) * pitch - spacing
+    }
+
     // Counts the openings of windows, so that the latest lies on top.
     property int openings: 0
 

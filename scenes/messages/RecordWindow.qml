@@ -17,6 +17,8 @@ Modal {
                 Item {
                     width: list.cellWidth
                     height: line.height + 20
+                    // A line is shown whole or not at all, never cut through by an edge of the list.
+                    opacity: y >= list.contentY - 0.5 && y + height <= list.contentY + list.height + 0.5 ? 1 : 0
 
                     Paragraph { id: line; objectName: "record"; y: 10; width: parent.width; size: Theme.smallText }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "driver/driver.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
+
+// The tags of the rows of a list ("…/scroll") that its edge cuts through, so that they are seen only in part.
+std::vector<int> CutRows(const Node& list);
 
 // A test that plays the real game. It prepares a world with FoundWorld or LateGame, calls Enter, and taps.
 class ScreenTest : public ::testing::Test {
@@ -22,6 +26,9 @@ class ScreenTest : public ::testing::Test {
   void CrashAndRestart();
 
   void Run(std::string_view script) { game->Run(script); }
+
+  // Flicks a list up until it shows its end, as a player would.
+  void ScrollToEnd(const Node& list);
 
   TempDir folder;
   int height = 1280;  // of the screen, at a width of 720

@@ -21,6 +21,7 @@
 #include "state/game_data.h"
 #include "text/text.h"
 #include "ui/common/guide_tip.h"
+#include "ui/common/record_lines.h"
 #include "ui/common/window.h"
 #include "ui/frame/game_loop.h"
 
@@ -97,7 +98,7 @@ void MainScreen::RefreshBaseInfo() const {
 }
 
 void MainScreen::RefreshRecord() const {
-  mainUI_["record/Scroll View/Viewport/Content"].SetText(GameLogic::RecentRecord());
+  mainUI_["record/Scroll View/Viewport/Content"].SetText(HoldLineEnds(GameLogic::RecentRecord()));
 }
 
 void MainScreen::ShowBtns() const {

@@ -2,6 +2,7 @@
 
 #include "sim/queries.h"
 #include "sim/record.h"
+#include "ui/common/record_lines.h"
 #include "ui/messages/record_window.h"
 
 RecordPanel::RecordPanel(const Node& panel, RecordType type, int lineCount)
@@ -14,5 +15,5 @@ RecordPanel::RecordPanel(const Node& panel, RecordType type, int lineCount)
 }
 
 void RecordPanel::LoadRecord() const {
-  if (newest_.IsShown()) newest_.SetText(Base::GetEventRecord(type_, lineCount_));
+  if (newest_.IsShown()) newest_.SetText(HoldLineEnds(Base::GetEventRecord(type_, lineCount_)));
 }

@@ -1,5 +1,7 @@
 #include "ui/messages/record_window.h"
 
+#include "ui/common/record_lines.h"
+
 namespace {
 
 constexpr std::size_t MostLines = 100;
@@ -19,7 +21,8 @@ void UI_Record::OpenWindow(RecordType recordType) {
   for (auto line = EventRecord.size(); line-- > 0 && recordlist.size() < MostLines;) {
     if (EventRecordType[line] == recordType) recordlist.push_back(EventRecord[line]);
   }
-  record_list_.Fill(recordlist,
-                    [](const Node& row, const std::string& line) { row["record"].SetText(line); });
+  record_list_.Fill(recordlist, [](const Node& row, const std::string& line) {
+    row["record"].SetText(HoldLineEnds(line));
+  });
   ShowOnTop();
 }

@@ -96,6 +96,30 @@ TEST_F(Picker, ReachesTheLastOfAHundredAndKeepsTheRowsLive) {
   Run("contains ui_npcInfo/window/img_back/name " + Npc::Name[last]);
 }
 
+TEST_F(Picker, ShowsOnlyWholeRowsDownToTheLastInEachOfItsShapes) {
+  const struct {
+    int screen;
+    NpcListType type;  // with the recruiting card or without, with buttons beneath or without
+    int subject;
+  } looks[] = {{1280, NpcListType_All, None},
+               {1600, NpcListType_Call, Wilds},
+               {1280, NpcListType_Head, static_cast<int>(Department::SkillHall)}};
+  LateGame();
+  for (const auto [screen, type, subject] : looks) {
+    SCOPED_TRACE(type);
+    height = screen;
+    Begin();
+    List().OpenWindow(type, subject);
+    Run("draw");
+    const Node list = game->At("npclist/img_back/scroll");
+    EXPECT_EQ(CutRows(list), std::vector<int>{});
+    ScrollToEnd(list);
+    EXPECT_EQ(CutRows(list), std::vector<int>{});
+    game->Tap(Row(List().Listed().back()) + "/icon");
+    Run("shown ui_npcInfo\ntap ui_npcInfo/window/btn_close");
+  }
+}
+
 TEST_F(Picker, AppointsAtOnceButAsksBeforeMovingAPostHolder) {
   const int PId = AddDisciple(5);
   Npc::Allegiance[PId] = 55;

@@ -45,4 +45,22 @@ TEST_F(SeaLadder, ADiscipleIsSentWinsAStepAndIsCalledHome) {
   EXPECT_EQ(Npc::TargetSceneId[hero], HomeScene);
 }
 
+TEST_F(SeaLadder, ShowsOnlyWholeStepsDownToTheLastAtEitherHeightInEitherScript) {
+  std::fill_n(Player::killKunState.begin(), 6, 1);
+  for (const auto& [screen, language] : {std::pair{1280, 0}, {1600, 1}}) {
+    SCOPED_TRACE(screen);
+    height = screen;
+    Enter(language);
+    ::Scene::Get<UI_Kun>().OpenWindow();
+    Run("draw");
+    const Node list = game->At("ui_kun/window/img_back/list/scroll");
+    EXPECT_EQ(CutRows(list), std::vector<int>{});
+    ScrollToEnd(list);
+    EXPECT_EQ(CutRows(list), std::vector<int>{});
+    said.Clear();
+    Run("tap ui_kun/window/img_back/list/scroll/grid/#23/btn_attack");
+    EXPECT_TRUE(said.Has(Msg::BeatPreviousKunFirst));
+  }
+}
+
 }  // namespace

@@ -153,6 +153,18 @@ TEST_F(AffairsWindow, ListsAffairsUntilTheyEndAndClosesWithTheLastSuccess) {
   RunIn(Sheet, "tap ~/record/btn_record\ncontains ui_record/img_back/scroll/grid/@0/record 处理门外事务成功");
 }
 
+TEST_F(AffairsWindow, ShowsOnlyWholeAffairsDownToTheLast) {
+  int last = None;
+  for (int errand = 0; errand < 7; ++errand) last = AddErrand();
+  Open(0);
+  RunIn(Sheet, "tap ~/affair/btn_belief\ndraw");
+  const Node list = game->At(Outside + "/list/scroll");
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  ScrollToEnd(list);
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  RunIn(Outside, "tap ~/list/scroll/grid/#" + std::to_string(last) + "/btn_deal\nshown npclist");
+}
+
 TEST_F(AffairsWindow, PostsAPreceptorAndTradesUntilTheTraderIsRecalled) {
   const int preceptor = AddDisciple(7);
   const int trader = AddDisciple(1);

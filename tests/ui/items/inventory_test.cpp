@@ -29,13 +29,13 @@ auto& stock = Player::OurItemsCount;
 
 class Inventory : public ScreenTest {
  protected:
-  void Stock(std::initializer_list<Reward> items) {
+  void Stock(std::initializer_list<Reward> items, int language = 0) {
     FoundWorld();
     disciple = AddDisciple();
     Player::GuideTipIndex = GameDefine::MaxGuideTipNum + 1;
     std::ranges::fill(stock, 0);
     for (const auto [id, count] : items) stock[id] = count;
-    Enter();
+    Enter(language);
   }
 
   void TearDown() override { EXPECT_EQ(FindBrokenInvariant(), ""); }
@@ -192,6 +192,28 @@ TEST_F(Inventory, TreasuresAndRecipesAreUsedOnlyFromTheStorehouse) {
   )");
   EXPECT_EQ(rewards, 2);
   EXPECT_EQ(WeaponMaker::RecipeState[1], 1);
+}
+
+TEST_F(Inventory, AFullStorehouseShowsOnlyWholeRowsDownToTheLastAtEitherHeightInEitherScript) {
+  const struct {
+    int screen;
+    int language;
+    bool gift;  // which has no button beneath the shelves
+  } looks[] = {{1280, 0, false}, {1280, 1, true}, {1600, 1, false}};
+  for (const auto [screen, language, gift] : looks) {
+    SCOPED_TRACE(screen);
+    height = screen;
+    Stock({}, language);
+    std::ranges::fill(stock, 3);
+    gift ? Items().OpenWindow_SchoolGift(2) : Items().OpenWindow_All();
+    Run("draw");
+    const Node list = game->At("ui_items/window/img_back/scroll");
+    EXPECT_EQ(CutRows(list), std::vector<int>{});
+    ScrollToEnd(list);
+    EXPECT_EQ(CutRows(list), std::vector<int>{});
+    Tap(Listed().back());
+    Run("wait 0.5\nshown ui_iteminfo\ntap ui_iteminfo/window/btn_close");
+  }
 }
 
 TEST_F(Inventory, AnArtefactIsTakenBackOnlyFromOurOwnWhoAreLivingAndFree) {

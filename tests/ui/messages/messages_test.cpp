@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <QQuickItem>
+#include <QTextLayout>
 
 #include "core/scheduler.h"
 #include "design/game_define.h"
@@ -9,6 +11,7 @@
 #include "sim/record.h"
 #include "sim/world_clock.h"
 #include "state/player.h"
+#include "ui/common/record_lines.h"
 #include "ui/common/sound.h"
 #include "ui/messages/record_window.h"
 #include "ui/messages/tips.h"
@@ -27,6 +30,25 @@ TEST(TurnQueue, ANewcomerWaitsForWhatTheEarlierOnesHaveLeft) {
   EXPECT_EQ(queue.Join(), 3) << "the second one has a second left, but goes on counting its wait";
   Scheduler::Advance(7);
   EXPECT_EQ(queue.Join(), 0);
+}
+
+TEST(RecordLines, HoldTheLastWordOfALineToTheIdeographBeforeIt) {
+  const struct {
+    const char* line;
+    const char* held;
+  } cases[] = {
+      {"修为提升了7062(29.2%)", "修为提升了\u20607062(29.2%)"},
+      {"获得1个玄灵石。", "获得1个玄灵\u2060石。"},
+      {"两派关系更紧密了", "两派关系更紧密\u2060了"},
+      {"共得宝物3。", "共得宝物\u20603。"},
+      {"【第1年】 240", "【第1年】 240"},    // a space may break there anyway
+      {"实力如下：9000", "实力如下：9000"},  // never a colon at the start of a line
+      {"名为Quinmora", "名为Quinmora"},      // a word of letters keeps to itself
+      {"提升到了炼气\n提升了5\n", "提升到了炼\u2060气\n提升了\u20605\n"},  // each line of the log
+      {"12", "12"},
+      {"", ""},
+  };
+  for (const auto [line, held] : cases) EXPECT_EQ(HoldLineEnds(line), held) << line;
 }
 
 // The clock stands, so the world itself says nothing.
@@ -158,6 +180,51 @@ TEST_F(Messages, ARewardMergesEqualIdsAndReplacesTheOneBefore) {
   EXPECT_EQ(Shown(Grid, "count"), "3 150 10");
   EXPECT_EQ(game->At(Grid)["5"].Tag().ID, 5);
   Run("expect ui_reward/window/img_back/grid/#-2/name");
+}
+
+// The lines into which a label breaks its text, laid out as the label lays them out.
+std::vector<std::string> LinesOf(const Node& label) {
+  const QQuickItem* item = label.Item();
+  const QString text = item->property("text").toString();
+  QTextLayout layout(text, item->property("font").value<QFont>());
+  QTextOption wrapping;
+  wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(wrapping);
+  std::vector<std::string> lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(item->width());
+    lines.push_back(text.mid(line.textStart(), line.textLength()).toStdString());
+  }
+  layout.endLayout();
+  EXPECT_EQ(std::ssize(lines), item->property("lineCount").toInt());
+  return lines;
+}
+
+TEST_F(Messages, ALongRecordLineTakesTheWordBeforeItsNumberOntoTheNextLine) {
+  GameLogic::Record(RecordType::MainHall, "诸葛子星下山游历归来，经过许多年修为提升了7062(29.2%)");
+  Scene::Get<UI_Record>().OpenWindow(RecordType::MainHall);
+  Run("draw");
+  const std::vector<std::string> lines = LinesOf(game->At("ui_record/img_back/scroll/grid/#0/record"));
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[1], "了\u20607062(29.2%)");
+}
+
+TEST_F(Messages, TheRecordWindowShowsOnlyWholeLinesDownToTheLast) {
+  for (int line = 1; line <= 60; ++line) {
+    GameLogic::Record(RecordType::MainHall, line % 3
+                                                ? "诸葛子星下山游历归来，修为提升了7062(2.4%)"
+                                                : "诸葛子星下山游历归来，经过许多年修为提升了7062(29.2%)");
+  }
+  Scene::Get<UI_Record>().OpenWindow(RecordType::MainHall);
+  Run("draw");
+  const Node list = game->At("ui_record/img_back/scroll");
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  game->Drag(list, 0, -300, 0.5f);
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  ScrollToEnd(list);
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  Run("shown ui_record/img_back/scroll/grid/#59");
 }
 
 TEST_F(Messages, TheRecordWindowListsTheNewestHundredOfOneKindAsTheyStoodAtItsOpening) {

@@ -281,4 +281,21 @@ TEST_F(SceneWindow, TheBattleListStopsOneBattleAndClosesWithTheLast) {
   EXPECT_EQ(Audio::Music(), "sound/music02");
 }
 
+TEST_F(SceneWindow, TheBattleListShowsOnlyWholeBattlesDownToTheLast) {
+  FoundWorld();
+  std::vector<int> champions;
+  for (int rival = 1; rival <= 4; ++rival) champions.push_back(Champion(HomeScene));
+  Enter();
+  for (int rival = 1; rival <= 4; ++rival) {
+    GameLogic::CreateBattle({champions[rival - 1]}, {MakeFighter(Schools::HeadId[rival], 40'000'000, 1)},
+                            true);
+  }
+  Run("draw");
+  const Node list = game->At("ui_battle/list/scroll");
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  ScrollToEnd(list);
+  EXPECT_EQ(CutRows(list), std::vector<int>{});
+  Run("tap ui_battle/list/scroll/grid/@3/btn_exit\nshown ui_battle/list/scroll/grid/@3/exit");
+}
+
 }  // namespace
