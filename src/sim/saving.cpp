@@ -83,6 +83,8 @@ void OnApplicationPause(bool paused) {
 }
 
 TextId SaveFailureText() {
+  // No retry mends a game that would not load again: the player is told so, and not of a passing fault.
+  if (LastSaveFoundDamage()) return Notice::SaveRefusedDamaged;
   switch (Store::LastCause()) {
     case Store::Cause::NoSpace: return Notice::SaveFailedNoSpace;
     case Store::Cause::ReadOnly:

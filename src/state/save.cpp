@@ -38,12 +38,18 @@ std::vector<int> IntsOrNothing(std::string_view slot, std::string_view suffix) {
   return StoreArrays::GetIntArray(SlotKey(slot, suffix)).value_or(std::vector<int>());
 }
 
+// Whether the last save found the running game damaged.
+bool foundDamage = false;
+
 }  // namespace
 
 bool Save() { return !TrySave(); }
 
+bool LastSaveFoundDamage() { return foundDamage; }
+
 std::optional<std::string> TrySave() {
   auto failure = FindDamage();
+  foundDamage = failure.has_value();
   if (!failure) {
     for (const auto& field : Fields()) field->Write(SlotKey(SaveIndex, field->Key));
     failure = Store::Commit();

@@ -21,6 +21,9 @@ bool Save();
 
 // The same, saying what went wrong.
 std::optional<std::string> TrySave();
+// Whether the last save was refused because the running game would not load again, rather than because of
+// the store.
+bool LastSaveFoundDamage();
 
 // Takes over the game of a slot and makes that slot the one being played. A damaged slot is refused: the
 // running game, SaveIndex and the slot then stay as they were. What is not saved is the caller's to rebuild.

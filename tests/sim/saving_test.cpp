@@ -115,7 +115,8 @@ TEST_F(Saving, TheSaveButtonAlwaysTellsTheTruth) {
   SaveGame();
   MendSaving();
   SaveGame();
-  EXPECT_THAT(log_.lines, ElementsAre(Text(Notice::SaveFailed), Text(Notice::SaveFailed), Text(Msg::Saved)));
+  EXPECT_THAT(log_.lines, ElementsAre(Text(Notice::SaveRefusedDamaged), Text(Notice::SaveRefusedDamaged),
+                                      Text(Msg::Saved)));
 }
 
 TEST_F(Saving, AFailureThatGoesOnIsToldAtEverySaveWithItsCauseAndSoIsItsEnd) {
@@ -138,7 +139,7 @@ TEST_F(Saving, AFailureThatGoesOnIsToldAtEverySaveWithItsCauseAndSoIsItsEnd) {
   BreakSaving();
   EXPECT_FALSE(SaveNow());
   EXPECT_THAT(log_.lines, ElementsAre(Text(Msg::Saved)));
-  EXPECT_THAT(log_.tips, ElementsAre(Text(Notice::SaveFailed)));
+  EXPECT_THAT(log_.tips, ElementsAre(Text(Notice::SaveRefusedDamaged)));
 }
 
 // A game that would not load is not saved, nor what it changed of the device, but the player's own switches
