@@ -15,12 +15,17 @@
 #include <vector>
 
 #include "engine/qt/render_names.h"
+#include "engine/qt/render_writing.h"
 
 namespace {
 
 // The space that a file takes on the disk.
 qint64 Taken(const struct stat& status) {
   return std::max<qint64>(status.st_size, static_cast<qint64>(status.st_blocks) * 512);
+}
+
+bool Before(const timespec& one, const timespec& other) {
+  return std::tie(one.tv_sec, one.tv_nsec) < std::tie(other.tv_sec, other.tv_nsec);
 }
 
 }  // namespace
@@ -50,20 +55,27 @@ void FolderBound::Look() {
   DIR* folder = opendir(path.constData());
   if (!folder) return;
   const std::string suffix = RenderNames::Suffix.toStdString();
+  const std::string part = RenderWriting::Part.toStdString();
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   while (const dirent* entry = readdir(folder)) {
     const std::string_view name = entry->d_name;
+    const bool isPart = name.ends_with(part);
     struct stat status {};
-    if (!name.ends_with(suffix) || fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode))
+    if ((!isPart && !name.ends_with(suffix)) ||
+        fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
       continue;
+    // A render half written when its copy of the game ended counts as much as a whole one until it goes.
+    if (isPart) {
+      const bool abandoned = status.st_mtim.tv_sec < now.tv_sec - RenderWriting::PartLeftFor;
+      if (!abandoned || unlinkat(dirfd(folder), entry->d_name, 0) != 0) seenBytes_ += Taken(status);
+      continue;
+    }
     renders.push_back({status.st_mtim, Taken(status), std::string(name)});
     seenBytes_ += renders.back().bytes;
   }
   if (seenBytes_ > full_) {
-    std::ranges::sort(renders, [](const Found& one, const Found& other) {
-      return std::tie(one.shown.tv_sec, one.shown.tv_nsec) <
-             std::tie(other.shown.tv_sec, other.shown.tv_nsec);
-    });
+    std::ranges::sort(renders, Before, &Found::shown);
     for (const Found& render : renders) {
       if (seenBytes_ <= cleared_) break;
       unlinkat(dirfd(folder), render.name.c_str(), 0);
