@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -418,6 +419,59 @@ TEST_F(PictureStoreTest, PastItsBoundTheFolderLosesTheRendersShownLeastRecentlyW
     EXPECT_EQ(QFile::exists(InFolder(pictures, QString("other%1.pixels").arg(other))), other >= 4) << other;
   EXPECT_TRUE(QFile::exists(InFolder(pictures, "notes.txt")));
   EXPECT_FALSE(PictureStore::Read(look).isNull());
+}
+
+// Two copies of the game share the folder: one shows its pictures for a long while, and the other, at a third
+// density, fills the folder with its renders.
+TEST_F(PictureStoreTest, WhatACopyShowsStaysWhileAnotherFillsTheFolderUnlessTheBoundNeedsIt) {
+  constexpr qint64 MB = 1 << 20;
+  constexpr auto Lately = std::chrono::seconds(5);
+  // Past 7.2 MB, the folder clears down to 6.2.
+  constexpr qint64 Bound = 8 * MB + (256 << 10);
+  const auto otherCopy = [&] {
+    std::thread([&] {
+      PictureStore::Open(InFolder(pictures, {}), 3, {}, Bound, Lately);
+      PictureStore::WaitUntilIdle();
+      PictureStore::Open({}, 3);
+    }).join();
+  };
+  const auto others = [&](const char* name, int count) {
+    std::vector<QString> paths;
+    for (int other = 0; other < count; ++other) paths.push_back(InFolder(pictures, QString(name).arg(other)));
+    return paths;
+  };
+
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, Bound, Lately);
+  const std::vector<Placement> shown = {
+      {Monster, {64, 64}}, {Monster, {90, 60}}, {"art/ui/icon/hulu", {64, 64}}};
+  PictureStore::RenderAhead(shown);
+  PictureStore::WaitUntilIdle();
+  std::vector<QString> ours;
+  for (const Placement& placement : shown) {
+    const Look look = LookAt(placement, 1);
+    ASSERT_FALSE(PictureStore::Read(look).isNull());
+    ours.push_back(InFolder(pictures, PictureStore::FileOf(look)));
+    // Read when this copy started, half an hour ago.
+    PutRender(ours.back(), QFileInfo(ours.back()).size(), 30);
+  }
+  // The other copy's renders at the density before, shown ten minutes ago and earlier.
+  const std::vector<QString> before = others("before%1.pixels", 10);
+  for (std::size_t other = 0; other < before.size(); ++other)
+    PutRender(before[other], MB, 10 + static_cast<int>(other));
+  // Past the times when this copy marks what it shows, a fifth of that, and well within it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  otherCopy();
+  for (const QString& path : ours) EXPECT_TRUE(QFile::exists(path));
+  for (std::size_t other = 0; other < before.size(); ++other)
+    EXPECT_EQ(QFile::exists(before[other]), other < 6) << other;
+
+  // Then it renders 8 MB more at once: as little as the bound needs of what was shown lately goes.
+  PictureStore::Open({}, 1);
+  const std::vector<QString> now = others("now%1.pixels", 8);
+  for (const QString& path : now) PutRender(path, MB, 0);
+  otherCopy();
+  EXPECT_EQ(std::ranges::count_if(now, [](const QString& path) { return QFile::exists(path); }), 7);
+  EXPECT_LE(FolderBytes(pictures), Bound);
 }
 
 // A copy of the game that ended while it wrote a render leaves a part of it behind, under another name.

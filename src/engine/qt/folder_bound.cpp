@@ -30,12 +30,13 @@ bool Before(const timespec& one, const timespec& other) {
 
 }  // namespace
 
-FolderBound::FolderBound(QString folder, qint64 largest)
+FolderBound::FolderBound(QString folder, qint64 largest, std::chrono::seconds shownLately)
     : folder_(std::move(folder)),
       full_(largest / 8 * 7),
       cleared_(largest / 4 * 3),
       lookAgain_(largest / 32),
-      ahead_(largest / 8 * 3) {}
+      ahead_(largest / 8 * 3),
+      shownLately_(shownLately) {}
 
 void FolderBound::Wrote(qint64 bytes) {
   writtenSinceLook_ += bytes;
@@ -49,6 +50,7 @@ void FolderBound::Look() {
     timespec shown;
     qint64 bytes;
     std::string name;
+    bool gone = false;
   };
   std::vector<Found> renders;
   const QByteArray path = QFile::encodeName(folder_);
@@ -76,11 +78,20 @@ void FolderBound::Look() {
   }
   if (seenBytes_ > full_) {
     std::ranges::sort(renders, Before, &Found::shown);
-    for (const Found& render : renders) {
-      if (seenBytes_ <= cleared_) break;
-      unlinkat(dirfd(folder), render.name.c_str(), 0);
-      seenBytes_ -= render.bytes;
-    }
+    const timespec lately{now.tv_sec - shownLately_.count(), now.tv_nsec};
+    // First those that no copy has shown lately, until the folder is cleared; then, only if it would stay
+    // full, those too.
+    const auto clear = [&](bool shownLatelyToo, qint64 until) {
+      for (Found& render : renders) {
+        if (seenBytes_ <= until) break;
+        if (render.gone || (!shownLatelyToo && !Before(render.shown, lately))) continue;
+        unlinkat(dirfd(folder), render.name.c_str(), 0);
+        render.gone = true;
+        seenBytes_ -= render.bytes;
+      }
+    };
+    clear(false, cleared_);
+    clear(true, full_);
   }
   closedir(folder);
 }

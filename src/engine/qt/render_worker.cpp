@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QSvgRenderer>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <utility>
 
@@ -23,13 +25,15 @@ struct Cases : Each... {
 
 }  // namespace
 
-RenderWorker::RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder)
+RenderWorker::RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder,
+                           std::chrono::seconds shownLately)
     : game_(Resources::File({})),
       folder_(std::move(folder)),
       record_(game_, folder_),
-      bound_(folder_, largestFolder),
+      bound_(folder_, largestFolder, shownLately),
       pass_(bound_.AheadShare()),
-      queue_(density) {
+      // Often enough that a copy of the game that is busy still marks what it shows in time.
+      queue_(density, shownLately / 5) {
   QDir().mkpath(folder_);
   thread_ = std::thread([this, seed] { Run(seed); });
 }
@@ -56,14 +60,18 @@ void RenderWorker::Do(const RenderQueue::Job& job) {
       Cases{[&](const RenderQueue::Restart&) { queue_.Refill(pass_.Start(record_)); },
             [&](const RenderQueue::Write& write) {
               record_.Note(write.placement);
-              Write(write.look, write.image);
+              Write(write.look, write.image, true);
             },
             [&](const RenderQueue::Ensure& ensure) {
               if (!ensure.asked && !pass_.HasRoom()) return queue_.DropBacklog();
               if (ensure.asked) record_.Note(ensure.placement);
               pass_.Rendered(Ensure(LookAt(ensure.placement, job.density)));
             },
-            [&](const RenderQueue::ReadPaintings& read) { ReadPaintingsAhead(read.paintings, job.density); }},
+            [&](const RenderQueue::ReadPaintings& read) { ReadPaintingsAhead(read.paintings, job.density); },
+            [&](const RenderQueue::MarkShown& shown) {
+              for (const QByteArray& file : shown.files)
+                utimensat(AT_FDCWD, file.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+            }},
       job.what);
 }
 
@@ -108,14 +116,14 @@ qint64 RenderWorker::Ensure(const Look& look) {
   }
   if (!drawing->isValid()) return 0;
   hasRendered_ = true;
-  return Write(look, Render(*drawing, look));
+  return Write(look, Render(*drawing, look), false);
 }
 
-qint64 RenderWorker::Write(const Look& look, const QImage& image) {
+qint64 RenderWorker::Write(const Look& look, const QImage& image, bool shown) {
   const QByteArray content = RenderFormat::Packed(image);
-  if (content.isEmpty() ||
-      !RenderWriting::Write(QDir(folder_).filePath(RenderNames::FileOf(game_, look)), content))
-    return 0;
+  const QString path = QDir(folder_).filePath(RenderNames::FileOf(game_, look));
+  if (content.isEmpty() || !RenderWriting::Write(path, content)) return 0;
+  if (shown) queue_.Shown(QFile::encodeName(path));
   bound_.Wrote(content.size());
   return content.size();
 }

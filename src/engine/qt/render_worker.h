@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <thread>
@@ -18,7 +19,8 @@ class QSvgRenderer;
 // over its queue, from the first pass over the record until the store closes.
 class RenderWorker {
  public:
-  RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder);
+  RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder,
+               std::chrono::seconds shownLately);
   ~RenderWorker();
 
   const QString& Folder() const { return folder_; }
@@ -31,7 +33,8 @@ class RenderWorker {
   std::optional<QString> NameOf(const Look& look);
   // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged.
   qint64 Ensure(const Look& look);
-  qint64 Write(const Look& look, const QImage& image);
+  // `shown` when the main thread rendered it for the screen.
+  qint64 Write(const Look& look, const QImage& image, bool shown);
 
   const QDir game_;
   const QString folder_;
