@@ -446,12 +446,18 @@ TEST_F(PictureStoreTest, WhatACopyShowsStaysWhileAnotherFillsTheFolderUnlessTheB
       {Monster, {64, 64}}, {Monster, {90, 60}}, {"art/ui/icon/hulu", {64, 64}}};
   PictureStore::RenderAhead(shown);
   PictureStore::WaitUntilIdle();
+  // This copy's next run finds them on disk.
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, Bound, Lately);
+  PictureStore::WaitUntilIdle();
+  // Two are on the screen, and the third is ready for a window that has not been opened yet.
   std::vector<QString> ours;
   for (const Placement& placement : shown) {
     const Look look = LookAt(placement, 1);
-    ASSERT_FALSE(PictureStore::Read(look).isNull());
+    if (ours.size() < 2) {
+      ASSERT_FALSE(PictureStore::Read(look).isNull());
+    }
     ours.push_back(InFolder(pictures, PictureStore::FileOf(look)));
-    // Read when this copy started, half an hour ago.
+    // Read or rendered when this copy started, half an hour ago.
     PutRender(ours.back(), QFileInfo(ours.back()).size(), 30);
   }
   // The other copy's renders at the density before, shown ten minutes ago and earlier.

@@ -59,9 +59,9 @@ QImage RenderQueue::Ready(const Look& look) {
   return found->second.image;
 }
 
-void RenderQueue::Shown(QByteArray file) {
+void RenderQueue::Shown(QByteArray file, std::optional<qreal> density) {
   const std::scoped_lock lock(mutex_);
-  AddShown(std::move(file));
+  if (!density || *density == density_) AddShown(std::move(file));
 }
 
 void RenderQueue::AddShown(QByteArray file) {

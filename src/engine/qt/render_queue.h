@@ -38,7 +38,8 @@ class RenderQueue {
   struct ReadPaintings {
     std::vector<Placement> paintings;
   };
-  // The files of the renders that this copy of the game shows at its density, marked as shown now.
+  // The files of the renders that this copy of the game has shown, or has ready to show, at its density,
+  // marked as shown now.
   struct MarkShown {
     std::vector<QByteArray> files;
   };
@@ -61,9 +62,10 @@ class RenderQueue {
   // The pixels read ahead, shared with the worker, or a null image; waits if the worker is reading them.
   QImage Ready(const Look& look);
 
-  // The file of a render that this copy shows, read or written; it is marked as shown from now on, until
-  // the density changes.
-  void Shown(QByteArray file);
+  // The file of a render that this copy shows or has ready to show, read, written or found whole at the
+  // density; it is marked as shown from now on, until the density changes. Nothing when the density has
+  // changed since.
+  void Shown(QByteArray file, std::optional<qreal> density = std::nullopt);
 
   // The worker's side. The next job, once there is one, or nothing when stopping. When there was none left,
   // `beforeResting` runs first, and then those who wait until the worker is idle are told.

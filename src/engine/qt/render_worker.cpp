@@ -60,12 +60,12 @@ void RenderWorker::Do(const RenderQueue::Job& job) {
       Cases{[&](const RenderQueue::Restart&) { queue_.Refill(pass_.Start(record_)); },
             [&](const RenderQueue::Write& write) {
               record_.Note(write.placement);
-              Write(write.look, write.image, true);
+              Write(write.look, write.image, job.density);
             },
             [&](const RenderQueue::Ensure& ensure) {
               if (!ensure.asked && !pass_.HasRoom()) return queue_.DropBacklog();
               if (ensure.asked) record_.Note(ensure.placement);
-              pass_.Rendered(Ensure(LookAt(ensure.placement, job.density)));
+              pass_.Rendered(Ensure(LookAt(ensure.placement, job.density), job.density));
             },
             [&](const RenderQueue::ReadPaintings& read) { ReadPaintingsAhead(read.paintings, job.density); },
             [&](const RenderQueue::MarkShown& shown) {
@@ -98,14 +98,16 @@ std::optional<QString> RenderWorker::NameOf(const Look& look) {
   return RenderNames::FileOf(game_, look);
 }
 
-qint64 RenderWorker::Ensure(const Look& look) {
+qint64 RenderWorker::Ensure(const Look& look, qreal density) {
   const auto name = NameOf(look);
   if (!name) return 0;
   {
-    const RenderReading::OpenRender file(QDir(folder_).filePath(*name));
+    const QString path = QDir(folder_).filePath(*name);
+    const RenderReading::OpenRender file(path);
     if (RenderReading::Verified(file, look)) {
       // Rendered ahead for this density: it stays as long as what this window shows.
       file.MarkShown();
+      queue_.Shown(QFile::encodeName(path), density);
       return *file.Size();
     }
   }
@@ -116,14 +118,14 @@ qint64 RenderWorker::Ensure(const Look& look) {
   }
   if (!drawing->isValid()) return 0;
   hasRendered_ = true;
-  return Write(look, Render(*drawing, look), false);
+  return Write(look, Render(*drawing, look), density);
 }
 
-qint64 RenderWorker::Write(const Look& look, const QImage& image, bool shown) {
+qint64 RenderWorker::Write(const Look& look, const QImage& image, qreal density) {
   const QByteArray content = RenderFormat::Packed(image);
   const QString path = QDir(folder_).filePath(RenderNames::FileOf(game_, look));
   if (content.isEmpty() || !RenderWriting::Write(path, content)) return 0;
-  if (shown) queue_.Shown(QFile::encodeName(path));
+  queue_.Shown(QFile::encodeName(path), density);
   bound_.Wrote(content.size());
   return content.size();
 }

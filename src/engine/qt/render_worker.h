@@ -31,10 +31,10 @@ class RenderWorker {
   void Do(const RenderQueue::Job& job);
   void ReadPaintingsAhead(const std::vector<Placement>& paintings, qreal density);
   std::optional<QString> NameOf(const Look& look);
-  // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged.
-  qint64 Ensure(const Look& look);
-  // `shown` when the main thread rendered it for the screen.
-  qint64 Write(const Look& look, const QImage& image, bool shown);
+  // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged. What is
+  // rendered, or found, for the density is marked as shown while it lasts.
+  qint64 Ensure(const Look& look, qreal density);
+  qint64 Write(const Look& look, const QImage& image, qreal density);
 
   const QDir game_;
   const QString folder_;
