@@ -480,6 +480,25 @@ TEST_F(PictureStoreTest, WhatACopyShowsStaysWhileAnotherFillsTheFolderUnlessTheB
   EXPECT_LE(FolderBytes(pictures), Bound);
 }
 
+// The renders of a density that a copy has left are those that should go first, before those of other
+// copies, which may still show them.
+TEST_F(PictureStoreTest, ACopyThatLeavesADensityStopsKeepingItsRenders) {
+  constexpr auto Lately = std::chrono::seconds(5);
+  const Placement placement{Monster, {64, 64}};
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, PictureStore::LargestFolder, Lately);
+  PictureStore::RenderAhead({placement});
+  PictureStore::WaitUntilIdle();
+  PictureStore::SetDensity(2);
+  PictureStore::WaitUntilIdle();
+  const auto shownAgo = [&](qreal density) {
+    const QFileInfo file(InFolder(pictures, PictureStore::FileOf(LookAt(placement, density))));
+    EXPECT_TRUE(file.exists()) << density;
+    return std::chrono::seconds(file.lastModified().secsTo(QDateTime::currentDateTime()));
+  };
+  EXPECT_GT(shownAgo(1), Lately);
+  EXPECT_LT(shownAgo(2), Lately);
+}
+
 // A copy of the game that ended while it wrote a render leaves a part of it behind, under another name.
 TEST_F(PictureStoreTest, AHalfWrittenRenderCountsInTheBoundAndGoesOnceNoCopyCanStillBeWritingIt) {
   constexpr qint64 MB = 1 << 20;

@@ -20,6 +20,7 @@ void RenderQueue::SetDensity(qreal density) {
     density_ = density;
     restart_ = true;
     // The screen shows the renders of the new density from now on.
+    letGo_.insert(letGo_.end(), shown_.begin(), shown_.end());
     shown_.clear();
   });
 }
@@ -78,7 +79,8 @@ bool RenderQueue::MarkShownIsDue() const {
 }
 
 bool RenderQueue::IsIdleApartFromThis() const {
-  return !restart_ && !readStale_ && rendered_.empty() && urgent_.empty() && backlog_.empty();
+  return letGo_.empty() && !restart_ && !readStale_ && rendered_.empty() && urgent_.empty() &&
+         backlog_.empty();
 }
 
 std::optional<RenderQueue::Job> RenderQueue::Take(const std::function<void()>& beforeResting) {
@@ -99,7 +101,9 @@ std::optional<RenderQueue::Job> RenderQueue::Take(const std::function<void()>& b
   if (stopping_) return std::nullopt;
   busy_ = true;
   Job job{density_, Restart{}};
-  if (MarkShownIsDue()) {
+  if (!letGo_.empty()) {
+    job.what = LetGo{std::exchange(letGo_, {})};
+  } else if (MarkShownIsDue()) {
     job.what = MarkShown{{shown_.begin(), shown_.end()}};
     markShownNext_ = std::chrono::steady_clock::now() + markShownEvery_;
   } else if (std::exchange(restart_, false)) {

@@ -43,9 +43,14 @@ class RenderQueue {
   struct MarkShown {
     std::vector<QByteArray> files;
   };
+  // Those of the density before, which this copy no longer shows, let go at once: the renders of the new
+  // density push them out rather than those that other copies show.
+  struct LetGo {
+    std::vector<QByteArray> files;
+  };
   struct Job {
     qreal density;
-    std::variant<Restart, Write, Ensure, ReadPaintings, MarkShown> what;
+    std::variant<Restart, Write, Ensure, ReadPaintings, MarkShown, LetGo> what;
   };
 
   RenderQueue(qreal density, std::chrono::seconds markShownEvery)
@@ -111,5 +116,6 @@ class RenderQueue {
   std::deque<Placement> backlog_;
   const std::chrono::seconds markShownEvery_;
   std::set<QByteArray> shown_;
+  std::vector<QByteArray> letGo_;
   std::chrono::steady_clock::time_point markShownNext_;
 };

@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <utility>
 
 #include "engine/qt/render_format.h"
@@ -32,6 +33,7 @@ RenderWorker::RenderWorker(QString folder, const QString& seed, qreal density, q
       record_(game_, folder_),
       bound_(folder_, largestFolder, shownLately),
       pass_(bound_.AheadShare()),
+      shownLately_(shownLately),
       // Often enough that a copy of the game that is busy still marks what it shows in time.
       queue_(density, shownLately / 5) {
   QDir().mkpath(folder_);
@@ -71,6 +73,13 @@ void RenderWorker::Do(const RenderQueue::Job& job) {
             [&](const RenderQueue::MarkShown& shown) {
               for (const QByteArray& file : shown.files)
                 utimensat(AT_FDCWD, file.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+            },
+            [&](const RenderQueue::LetGo& letGo) {
+              // Shown just before the time that keeps a render.
+              const timespec times[] = {{.tv_nsec = UTIME_OMIT},
+                                        {.tv_sec = std::time(nullptr) - shownLately_.count() - 1}};
+              for (const QByteArray& file : letGo.files)
+                utimensat(AT_FDCWD, file.constData(), times, AT_SYMLINK_NOFOLLOW);
             }},
       job.what);
 }

@@ -43,6 +43,7 @@ class RenderWorker {
   PlacementRecord record_;
   FolderBound bound_;
   AheadPass pass_;
+  const std::chrono::seconds shownLately_;
   std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
   bool hasRendered_ = false;
 
