@@ -29,6 +29,7 @@ batter: setup
 	build-sanitize/bin/quinmora-batter device --count 1000 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter faults --count 40 --jobs $(JOBS)
 	build-sanitize/bin/quinmora-batter exits --count 40 --jobs $(JOBS)
+	build-sanitize/bin/quinmora-batter pipes --count 40 --jobs $(JOBS)
 
 # An hour of random taps on the real game, recorded: every effect that it started must be heard. Then a sound
 # server that does not answer must not hold the game, and one that ends and starts again must be found again.

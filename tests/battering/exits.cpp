@@ -2,16 +2,21 @@
 // installation ahead: the display lost (Qt then ends the program from within its event loop), the signals of
 // a system that shuts down or of a closed terminal, and a logout, which hangs up and takes the display with
 // it. Each must end the program by itself, with the status that it owes, and with nothing said by the
-// sanitizers.
+// sanitizers. The same again with a pipe, a socket or a link to a pipe in the place of every render that an
+// earlier run made, which the game must render again before it ends.
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -33,7 +38,8 @@ namespace {
 // first of them or, more rarely, among the families that come last.
 constexpr int MostRendersBeforeTheEnd = 1500;
 
-// A worker that writes nothing for this long has stopped, or the machine is far too busy for the trial.
+// A worker that writes nothing for this long has stopped, or a game that has not ended so long after it was
+// asked to; or the machine is far too busy for the trial.
 constexpr auto LongestPause = 20s;
 
 // What a test that could not be run ends with, for ctest.
@@ -102,12 +108,44 @@ std::pair<pid_t, std::string> StartDisplay(const fs::path& log) {
   return {server, number};
 }
 
+// Those that are files.
 int CountRenders(const fs::path& folder) {
   std::error_code error;
   int count = 0;
   for (const auto& entry : fs::directory_iterator(folder, error))
-    count += entry.path().extension() == ".pixels";
+    count +=
+        entry.path().extension() == ".pixels" && entry.symlink_status(error).type() == fs::file_type::regular;
   return count;
+}
+
+// A pipe, a socket that nothing listens on, or a link to a pipe, in turn, in the place of every render.
+void PutOthersInPlaceOfRenders(const fs::path& folder) {
+  std::vector<fs::path> renders;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".pixels") renders.push_back(entry.path());
+  const fs::path pipe = folder.parent_path() / "pipe";
+  if (mkfifo(pipe.c_str(), 0644) != 0) throw std::runtime_error("cannot make a pipe");
+  for (std::size_t index = 0; index < renders.size(); ++index) {
+    const fs::path& render = renders[index];
+    fs::remove(render);
+    bool made = false;
+    if (index % 3 == 0) {
+      made = mkfifo(render.c_str(), 0644) == 0;
+    } else if (index % 3 == 1) {
+      // By its name within the folder, which a socket's address has room for.
+      sockaddr_un address{.sun_family = AF_UNIX};
+      std::strncpy(address.sun_path, render.filename().c_str(), sizeof address.sun_path - 1);
+      const fs::path before = fs::current_path();
+      fs::current_path(folder);
+      const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      made = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+      close(socket);
+      fs::current_path(before);
+    } else {
+      made = symlink(pipe.c_str(), render.c_str()) == 0;
+    }
+    if (!made) throw std::runtime_error("cannot put something else in the place of " + render.string());
+  }
 }
 
 // Returns once the worker has just written a render and holds at least `renders`.
@@ -132,7 +170,8 @@ std::string Read(const fs::path& file) {
   return text.str();
 }
 
-void EndOnce(const WayOut& way, int renders, const fs::path& game, const fs::path& from) {
+void EndOnce(const WayOut& way, int renders, const fs::path& game, const fs::path& from,
+             bool inPlaceOfRenders) {
   const TempDir temp;
   const fs::path data = temp.Path() / "data";
   const fs::path cache = temp.Path() / "cache";
@@ -143,26 +182,49 @@ void EndOnce(const WayOut& way, int renders, const fs::path& game, const fs::pat
   const auto [server, display] = StartDisplay(temp.Path() / "display.log");
 
   const fs::path log = temp.Path() / "game.log";
-  const pid_t playing =
-      Start({game.string(), "--data-dir", data.string()},
-            {"DISPLAY=:" + display, "QT_QPA_PLATFORM=xcb", "XDG_CACHE_HOME=" + cache.string(),
-             "XDG_RUNTIME_DIR=" + runtime.string(),
-             // What is left allocated at the end is not this trial's business: a program that Qt ends from
-             // within its event loop leaves most of its objects to the system, and so do the libraries.
-             "ASAN_OPTIONS=detect_leaks=0"},
-            log);
-  try {
-    AwaitRendering(cache / "quinmora" / "pictures", renders, playing);
-  } catch (...) {
-    kill(playing, SIGKILL);
-    kill(server, SIGKILL);
-    throw;
+  const fs::path pictures = cache / "quinmora" / "pictures";
+  const auto play = [&] {
+    return Start({game.string(), "--data-dir", data.string()},
+                 {"DISPLAY=:" + display, "QT_QPA_PLATFORM=xcb", "XDG_CACHE_HOME=" + cache.string(),
+                  "XDG_RUNTIME_DIR=" + runtime.string(),
+                  // What is left allocated at the end is not this trial's business: a program that Qt ends
+                  // from within its event loop leaves most of its objects to the system, and so do the
+                  // libraries.
+                  "ASAN_OPTIONS=detect_leaks=0"},
+                 log);
+  };
+  // A game that does not get there ends with the display.
+  const auto awaitRendering = [&](pid_t playing) {
+    try {
+      AwaitRendering(pictures, renders, playing);
+    } catch (...) {
+      kill(playing, SIGKILL);
+      kill(server, SIGKILL);
+      throw;
+    }
+  };
+  if (inPlaceOfRenders) {
+    const pid_t filling = play();
+    awaitRendering(filling);
+    kill(filling, SIGKILL);
+    waitpid(filling, nullptr, 0);
+    PutOthersInPlaceOfRenders(pictures);
   }
+  const pid_t playing = play();
+  awaitRendering(playing);
   if (way.signal) kill(playing, way.signal);
   if (way.takesDisplay) kill(server, SIGKILL);
 
   int status = 0;
-  waitpid(playing, &status, 0);
+  const auto asked = std::chrono::steady_clock::now();
+  bool ended = false;
+  while (!(ended = waitpid(playing, &status, WNOHANG) == playing) &&
+         std::chrono::steady_clock::now() - asked < LongestPause)
+    std::this_thread::sleep_for(5ms);
+  if (!ended) {
+    kill(playing, SIGKILL);
+    waitpid(playing, nullptr, 0);
+  }
   kill(server, SIGKILL);
   waitpid(server, nullptr, 0);
   const std::string said = Read(log);
@@ -170,6 +232,7 @@ void EndOnce(const WayOut& way, int renders, const fs::path& game, const fs::pat
     return std::runtime_error(
         fmt::format("{} after {} renders: {}; it said:\n{}", way.name, renders, what, said));
   };
+  if (!ended) throw failed("the game had not ended after 20 s");
   if (WIFSIGNALED(status)) throw failed(fmt::format("the game died of {}", strsignal(WTERMSIG(status))));
   if (!way.owed.contains(WEXITSTATUS(status)))
     throw failed(fmt::format("the game ended with {}", WEXITSTATUS(status)));
@@ -179,7 +242,9 @@ void EndOnce(const WayOut& way, int renders, const fs::path& game, const fs::pat
 
 }  // namespace
 
-bool TryWaysOut(const TrialRequest& request) {
+namespace {
+
+bool TryWaysOut(const TrialRequest& request, bool inPlaceOfRenders) {
   if (!IsInstalled("Xvfb")) {
     fmt::print("Xvfb is not installed: no way out was tried.\n");
     std::fflush(nullptr);
@@ -192,12 +257,19 @@ bool TryWaysOut(const TrialRequest& request) {
     const WayOut& way = WaysOut[task % std::size(WaysOut)];
     const int renders = dice.OneIn(4) ? dice.Between(1, MostRendersBeforeTheEnd) : dice.Between(1, 300);
     try {
-      EndOnce(way, renders, game, request.From);
+      EndOnce(way, renders, game, request.From, inPlaceOfRenders);
     } catch (const std::runtime_error& error) {
       throw std::runtime_error(fmt::format("seed {}, task {}: {}", request.Seed, task, error.what()));
     }
     ++ended;
   });
-  fmt::print("{} games ended well while rendering ahead; {} did not.\n", ended.load(), failures);
+  fmt::print("{} games ended well while rendering ahead{}; {} did not.\n", ended.load(),
+             inPlaceOfRenders ? " in the place of pipes, sockets and links" : "", failures);
   return failures == 0;
 }
+
+}  // namespace
+
+bool TryWaysOut(const TrialRequest& request) { return TryWaysOut(request, false); }
+
+bool TryWaysOutInPlaceOfPipes(const TrialRequest& request) { return TryWaysOut(request, true); }

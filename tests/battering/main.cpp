@@ -20,7 +20,8 @@ constexpr Trial Trials[] = {{"actions", TryRandomActions},
                             {"seams", TrySeamKills},
                             {"device", TryDamagedDeviceKeys},
                             {"faults", TryStoreFaults},
-                            {"exits", TryWaysOut}};
+                            {"exits", TryWaysOut},
+                            {"pipes", TryWaysOutInPlaceOfPipes}};
 
 std::pair<Trial, TrialRequest> ReadRequest(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
@@ -30,7 +31,7 @@ std::pair<Trial, TrialRequest> ReadRequest(int argc, char** argv) {
                      {"jobs", "How many games run at once.", "N", "1"},
                      {"seed", "The seed of all chance.", "N", "1"},
                      {"from", "Start from copies of this data folder.", "DIR"}});
-  parser.addPositionalArgument("trial", "actions, kills, keys, seams, device, faults or exits.");
+  parser.addPositionalArgument("trial", "actions, kills, keys, seams, device, faults, exits or pipes.");
   parser.process(application);
 
   const TrialRequest request{parser.value("count").toInt(), parser.value("jobs").toInt(),

@@ -34,3 +34,6 @@ bool TryStoreFaults(const TrialRequest& request);
 // Ends the real program while it renders a new installation's pictures ahead: the display lost, the signals
 // that end it, a logout. Each must end well. Needs Xvfb.
 bool TryWaysOut(const TrialRequest& request);
+
+// The same with a pipe, a socket or a link to a pipe in the place of every render that an earlier run made.
+bool TryWaysOutInPlaceOfPipes(const TrialRequest& request);

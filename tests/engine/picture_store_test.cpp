@@ -5,7 +5,20 @@
 #include <QFileInfo>
 #include <QSvgRenderer>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +51,15 @@ class PictureStoreTest : public ::testing::Test {
   ~PictureStoreTest() override { PictureStore::Open({}, 1); }
 
   void Open(qreal density) { PictureStore::Open(InFolder(pictures, {}), density); }
+
+  // A new folder that holds the placement's render at the density of 1; the render's file.
+  QString RenderedAlone(const Placement& placement) {
+    QDir(InFolder(pictures, {})).removeRecursively();
+    Open(1);
+    PictureStore::RenderAhead({placement});
+    PictureStore::WaitUntilIdle();
+    return InFolder(pictures, PictureStore::FileOf(LookAt(placement, 1)));
+  }
 
   TempDir folder;
   TempDir pictures;
@@ -173,14 +195,10 @@ TEST_F(PictureStoreTest, ARenderDamagedWhileShownLeavesThePictureWholeAndIsMadeA
   };
   for (const auto& [damage, apply] : damages) {
     SCOPED_TRACE(damage);
-    QDir(InFolder(pictures, {})).removeRecursively();
-    Open(1);
-    PictureStore::RenderAhead({placement});
-    PictureStore::WaitUntilIdle();
+    const QString path = RenderedAlone(placement);
     const QImage shown = PictureStore::Read(look);
     ASSERT_EQ(shown, rendered);
 
-    const QString path = InFolder(pictures, PictureStore::FileOf(look));
     apply(path);
     EXPECT_EQ(shown, rendered);
     EXPECT_TRUE(PictureStore::Read(look).isNull());
@@ -190,6 +208,121 @@ TEST_F(PictureStoreTest, ARenderDamagedWhileShownLeavesThePictureWholeAndIsMadeA
     PictureStore::WaitUntilIdle();
     EXPECT_EQ(PictureStore::Read(look), rendered);
   }
+}
+
+// While it lasts, lets go whatever still waits on one of the pipes two seconds after it began, by opening the
+// pipe's other end again and again, so that a test of a store that waits fails instead of hanging.
+class PipeWatch {
+ public:
+  explicit PipeWatch(std::vector<QString> pipes)
+      : thread_([this, pipes = std::move(pipes)] {
+          std::unique_lock lock(mutex_);
+          if (done_.wait_for(lock, std::chrono::seconds(2), [this] { return ended_; })) return;
+          held_ = true;
+          while (!done_.wait_for(lock, std::chrono::milliseconds(50), [this] { return ended_; })) {
+            for (const QString& pipe : pipes) {
+              const int end = open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
+              if (end >= 0) close(end);
+            }
+          }
+        }) {}
+  ~PipeWatch() {
+    {
+      const std::scoped_lock lock(mutex_);
+      ended_ = true;
+    }
+    done_.notify_all();
+    thread_.join();
+  }
+
+  bool Held() {
+    const std::scoped_lock lock(mutex_);
+    return held_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool ended_ = false;
+  bool held_ = false;
+  std::thread thread_;
+};
+
+void MakePipe(const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }
+
+void LinkTo(const QString& target, const QString& path) {
+  ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+// A socket that some program listens on, at the path.
+int Listen(const QString& path) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  const QByteArray name = QFile::encodeName(path);
+  EXPECT_LT(name.size(), static_cast<qsizetype>(sizeof address.sun_path));
+  std::memcpy(address.sun_path, name.constData(),
+              std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(listen(listener, 1), 0);
+  return listener;
+}
+
+bool IsFile(const QString& path) {
+  struct stat status {};
+  return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Another program, a sync tool or a prank may leave anything in a render's place. Reading it must not wait,
+// in the frame or on the worker, and what lies there is rendered again in its place.
+TEST_F(PictureStoreTest, WhateverLiesInARendersPlaceIsNeverReadOrWaitedForAndIsRenderedAgainThere) {
+  const Placement placement{Monster, {64, 64}};
+  const Look look = LookAt(placement, 1);
+  const QImage rendered = Render(*Resources::Drawing(Monster), look);
+  const TempDir elsewhere;
+  const QString pipeElsewhere = InFolder(elsewhere, "pipe");
+  MakePipe(pipeElsewhere);
+  int listener = -1;
+  const std::vector<std::pair<const char*, std::function<void(const QString&)>>> kinds = {
+      {"a pipe", MakePipe},
+      {"a link to a pipe", [&](const QString& path) { LinkTo(pipeElsewhere, path); }},
+      {"a socket", [&](const QString& path) { listener = Listen(path); }},
+      {"a link to a device", [](const QString& path) { LinkTo("/dev/zero", path); }},
+      {"a link to a folder", [&](const QString& path) { LinkTo(InFolder(elsewhere, {}), path); }},
+  };
+  for (const auto& [kind, put] : kinds) {
+    SCOPED_TRACE(kind);
+    const QString path = RenderedAlone(placement);
+    ASSERT_TRUE(QFile::remove(path));
+    put(path);
+
+    PipeWatch watch({path, pipeElsewhere});
+    EXPECT_TRUE(PictureStore::Read(look).isNull());
+    PictureStore::RenderAhead({placement});
+    PictureStore::WaitUntilIdle();
+    EXPECT_EQ(PictureStore::Read(look), rendered);
+    EXPECT_TRUE(IsFile(path));
+    EXPECT_FALSE(watch.Held());
+    if (listener >= 0) close(std::exchange(listener, -1));
+  }
+}
+
+// The record of what was shown, beside the renders, is read at the start and written as pictures are shown.
+TEST_F(PictureStoreTest, APipeInThePlaceOfTheRecordHoldsNothing) {
+  // A pipe that is let go while the worker writes to it would end the program.
+  const auto before = std::signal(SIGPIPE, SIG_IGN);
+  const QString record = InFolder(pictures, "placements.txt");
+  MakePipe(record);
+  const Placement placement{Monster, {64, 64}};
+  {
+    PipeWatch watch({record});
+    Open(1);
+    PictureStore::RenderAhead({placement});
+    PictureStore::WaitUntilIdle();
+    EXPECT_FALSE(PictureStore::Read(LookAt(placement, 1)).isNull());
+    PictureStore::Open({}, 1);
+    EXPECT_FALSE(watch.Held());
+  }
+  std::signal(SIGPIPE, before);
 }
 
 TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreAsked) {
@@ -286,6 +419,104 @@ TEST_F(PictureStoreTest, PastItsBoundTheFolderLosesTheRendersShownLeastRecentlyW
     EXPECT_EQ(QFile::exists(InFolder(pictures, QString("other%1.pixels").arg(other))), other >= 4) << other;
   EXPECT_TRUE(QFile::exists(InFolder(pictures, "notes.txt")));
   EXPECT_FALSE(PictureStore::Read(look).isNull());
+}
+
+// Two copies of the game share the folder: one shows its pictures for a long while, and the other, at a third
+// density, fills the folder with its renders.
+TEST_F(PictureStoreTest, WhatACopyShowsStaysWhileAnotherFillsTheFolderUnlessTheBoundNeedsIt) {
+  constexpr qint64 MB = 1 << 20;
+  constexpr auto Lately = std::chrono::seconds(5);
+  // Past 7.2 MB, the folder clears down to 6.2.
+  constexpr qint64 Bound = 8 * MB + (256 << 10);
+  const auto otherCopy = [&] {
+    std::thread([&] {
+      PictureStore::Open(InFolder(pictures, {}), 3, {}, Bound, Lately);
+      PictureStore::WaitUntilIdle();
+      PictureStore::Open({}, 3);
+    }).join();
+  };
+  const auto others = [&](const char* name, int count) {
+    std::vector<QString> paths;
+    for (int other = 0; other < count; ++other) paths.push_back(InFolder(pictures, QString(name).arg(other)));
+    return paths;
+  };
+
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, Bound, Lately);
+  const std::vector<Placement> shown = {
+      {Monster, {64, 64}}, {Monster, {90, 60}}, {"art/ui/icon/hulu", {64, 64}}};
+  PictureStore::RenderAhead(shown);
+  PictureStore::WaitUntilIdle();
+  // This copy's next run finds them on disk.
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, Bound, Lately);
+  PictureStore::WaitUntilIdle();
+  // Two are on the screen, and the third is ready for a window that has not been opened yet.
+  std::vector<QString> ours;
+  for (const Placement& placement : shown) {
+    const Look look = LookAt(placement, 1);
+    if (ours.size() < 2) {
+      ASSERT_FALSE(PictureStore::Read(look).isNull());
+    }
+    ours.push_back(InFolder(pictures, PictureStore::FileOf(look)));
+    // Read or rendered when this copy started, half an hour ago.
+    PutRender(ours.back(), QFileInfo(ours.back()).size(), 30);
+  }
+  // The other copy's renders at the density before, shown ten minutes ago and earlier.
+  const std::vector<QString> before = others("before%1.pixels", 10);
+  for (std::size_t other = 0; other < before.size(); ++other)
+    PutRender(before[other], MB, 10 + static_cast<int>(other));
+  // Past the times when this copy marks what it shows, a fifth of that, and well within it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  otherCopy();
+  for (const QString& path : ours) EXPECT_TRUE(QFile::exists(path));
+  for (std::size_t other = 0; other < before.size(); ++other)
+    EXPECT_EQ(QFile::exists(before[other]), other < 6) << other;
+
+  // Then it renders 8 MB more at once: as little as the bound needs of what was shown lately goes.
+  PictureStore::Open({}, 1);
+  const std::vector<QString> now = others("now%1.pixels", 8);
+  for (const QString& path : now) PutRender(path, MB, 0);
+  otherCopy();
+  EXPECT_EQ(std::ranges::count_if(now, [](const QString& path) { return QFile::exists(path); }), 7);
+  EXPECT_LE(FolderBytes(pictures), Bound);
+}
+
+// The renders of a density that a copy has left are those that should go first, before those of other
+// copies, which may still show them.
+TEST_F(PictureStoreTest, ACopyThatLeavesADensityStopsKeepingItsRenders) {
+  constexpr auto Lately = std::chrono::seconds(5);
+  const Placement placement{Monster, {64, 64}};
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, PictureStore::LargestFolder, Lately);
+  PictureStore::RenderAhead({placement});
+  PictureStore::WaitUntilIdle();
+  PictureStore::SetDensity(2);
+  PictureStore::WaitUntilIdle();
+  const auto shownAgo = [&](qreal density) {
+    const QFileInfo file(InFolder(pictures, PictureStore::FileOf(LookAt(placement, density))));
+    EXPECT_TRUE(file.exists()) << density;
+    return std::chrono::seconds(file.lastModified().secsTo(QDateTime::currentDateTime()));
+  };
+  EXPECT_GT(shownAgo(1), Lately);
+  EXPECT_LT(shownAgo(2), Lately);
+}
+
+// A copy of the game that ended while it wrote a render leaves a part of it behind, under another name.
+TEST_F(PictureStoreTest, AHalfWrittenRenderCountsInTheBoundAndGoesOnceNoCopyCanStillBeWritingIt) {
+  constexpr qint64 MB = 1 << 20;
+  for (int other = 0; other < 6; ++other)
+    PutRender(InFolder(pictures, QString("other%1.pixels").arg(other)), MB, 20 - other);
+  // Left an hour ago, and being written now by another copy.
+  const QString abandoned = InFolder(pictures, "left.pixels.4321.part");
+  const QString written = InFolder(pictures, "now.pixels.4322.part");
+  PutRender(abandoned, 4 * MB, 60);
+  PutRender(written, 3 * MB / 2, 0);
+
+  // Past 7 MB, the folder clears down to 6: the part being written counts, and the one left does not.
+  PictureStore::Open(InFolder(pictures, {}), 1, {}, 8 * MB);
+  PictureStore::WaitUntilIdle();
+  EXPECT_FALSE(QFile::exists(abandoned));
+  EXPECT_TRUE(QFile::exists(written));
+  for (int other = 0; other < 6; ++other)
+    EXPECT_EQ(QFile::exists(InFolder(pictures, QString("other%1.pixels").arg(other))), other >= 2) << other;
 }
 
 // The layout at twice its size, on a folder that an earlier version filled: a new installation's worker

@@ -2,11 +2,14 @@
 
 #include <QString>
 
+#include <chrono>
+
 // What the folder of renders may hold, with every copy of the game that shares it, and which renders go past
-// it: those shown least recently, by the time that they were last read or written, whoever made them.
+// it: those shown least recently, by the time that they were last read or written, whoever made them. A
+// render that a copy has shown lately goes only when the folder would otherwise stay full.
 class FolderBound {
  public:
-  FolderBound(QString folder, qint64 largest);
+  FolderBound(QString folder, qint64 largest, std::chrono::seconds shownLately);
 
   // What one density renders ahead, so that two densities fit in a cleared folder.
   qint64 AheadShare() const { return ahead_; }
@@ -27,6 +30,7 @@ class FolderBound {
   const qint64 cleared_;    // until the folder holds no more than this
   const qint64 lookAgain_;  // written since the folder was last looked at
   const qint64 ahead_;
+  const std::chrono::seconds shownLately_;
   qint64 seenBytes_ = 0;
   qint64 writtenSinceLook_ = 0;
 };

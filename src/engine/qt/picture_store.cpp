@@ -1,6 +1,7 @@
 #include "engine/qt/picture_store.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <memory>
 
@@ -20,10 +21,12 @@ thread_local std::unique_ptr<RenderWorker> worker;
 
 namespace PictureStore {
 
-void Open(const QString& folder, qreal density, const QString& seed, qint64 largestFolder) {
+void Open(const QString& folder, qreal density, const QString& seed, qint64 largestFolder,
+          std::chrono::seconds shownLately) {
   worker.reset();
   RenderNames::ForgetDigests();
-  if (!folder.isEmpty()) worker = std::make_unique<RenderWorker>(folder, seed, density, largestFolder);
+  if (!folder.isEmpty())
+    worker = std::make_unique<RenderWorker>(folder, seed, density, largestFolder, shownLately);
 }
 
 bool IsOpen() { return worker != nullptr; }
@@ -45,8 +48,10 @@ QImage Read(const Look& look) {
   if (!worker) return {};
   if (QImage ready = worker->Queue().Ready(look); !ready.isNull()) return ready;
   if (RenderNames::DigestOf(game, look.sprite).isEmpty()) return {};
-  return RenderReading::ReadRender(QDir(worker->Folder()).filePath(RenderNames::FileOf(game, look)), look,
-                                   true);
+  const QString path = QDir(worker->Folder()).filePath(RenderNames::FileOf(game, look));
+  QImage read = RenderReading::ReadRender(path, look, true);
+  if (!read.isNull()) worker->Queue().Shown(QFile::encodeName(path));
+  return read;
 }
 
 void Keep(const Placement& placement, const Look& look, const QImage& image) {

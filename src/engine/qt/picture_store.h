@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/qt/look.h"
@@ -17,10 +18,15 @@ namespace PictureStore {
 // What the folder holds at most, with every copy of the game that shares it.
 constexpr qint64 LargestFolder = 256LL << 20;
 
+// A render that a copy of the game has shown within this time goes only when the folder would otherwise stay
+// full. Each copy marks the renders that it shows again and again while it runs, so that another one, at
+// another density, cannot push them out.
+constexpr std::chrono::seconds ShownLately{300};
+
 // An empty folder closes the store: then nothing is written or rendered ahead. The seed is a record to begin
 // with, so that even the first run finds its pictures rendered.
 void Open(const QString& folder, qreal density, const QString& seed = {},
-          qint64 largestFolder = LargestFolder);
+          qint64 largestFolder = LargestFolder, std::chrono::seconds shownLately = ShownLately);
 bool IsOpen();
 void SetDensity(qreal density);
 

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -41,6 +45,19 @@ std::optional<Placement> FromLine(const QString& line) {
   return placement;
 }
 
+// Opens the record without waiting, whatever lies in its place: only a file is read or written.
+bool OpenRecord(QFile& file, const QString& path, QIODevice::OpenMode mode) {
+  const int flags = mode & QIODevice::Append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY;
+  const int handle =
+      open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  struct stat status {};
+  if (handle >= 0 && fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
+      file.open(handle, mode, QFileDevice::AutoCloseHandle))
+    return true;
+  if (handle >= 0) close(handle);
+  return false;
+}
+
 }  // namespace
 
 PlacementRecord::PlacementRecord(QDir game, const QString& folder)
@@ -48,8 +65,8 @@ PlacementRecord::PlacementRecord(QDir game, const QString& folder)
 
 void PlacementRecord::Read(const QString& seed) {
   for (const QString& path : {seed, file_}) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+    QFile file;
+    if (path.isEmpty() || !OpenRecord(file, path, QIODevice::ReadOnly | QIODevice::Text)) continue;
     while (!file.atEnd()) {
       if (const auto placement = FromLine(QString::fromUtf8(file.readLine()).trimmed()))
         placements_.insert(*placement);
@@ -61,6 +78,7 @@ void PlacementRecord::Read(const QString& seed) {
 
 void PlacementRecord::Note(const Placement& placement) {
   if (placements_.size() >= LongestRecord || !placements_.insert(placement).second) return;
-  QFile file(file_);
-  if (file.open(QIODevice::Append | QIODevice::Text)) file.write((ToLine(placement) + '\n').toUtf8());
+  QFile file;
+  if (OpenRecord(file, file_, QIODevice::Append | QIODevice::Text))
+    file.write((ToLine(placement) + '\n').toUtf8());
 }

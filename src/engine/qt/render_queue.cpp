@@ -19,6 +19,9 @@ void RenderQueue::SetDensity(qreal density) {
     if (density_ == density) return;
     density_ = density;
     restart_ = true;
+    // The screen shows the renders of the new density from now on.
+    letGo_.insert(letGo_.end(), shown_.begin(), shown_.end());
+    shown_.clear();
   });
 }
 
@@ -53,11 +56,31 @@ QImage RenderQueue::Ready(const Look& look) {
   if (found == ready_.end()) return {};
   // Shown now, so that the folder keeps it.
   utimensat(AT_FDCWD, found->second.file.constData(), nullptr, 0);
+  AddShown(found->second.file);
   return found->second.image;
 }
 
+void RenderQueue::Shown(QByteArray file, std::optional<qreal> density) {
+  const std::scoped_lock lock(mutex_);
+  if (!density || *density == density_) AddShown(std::move(file));
+}
+
+void RenderQueue::AddShown(QByteArray file) {
+  if (shown_.empty()) {
+    markShownNext_ = std::chrono::steady_clock::now() + markShownEvery_;
+    // The worker may rest with nothing to mark.
+    wake_.notify_all();
+  }
+  shown_.insert(std::move(file));
+}
+
+bool RenderQueue::MarkShownIsDue() const {
+  return !shown_.empty() && std::chrono::steady_clock::now() >= markShownNext_;
+}
+
 bool RenderQueue::IsIdleApartFromThis() const {
-  return !restart_ && !readStale_ && rendered_.empty() && urgent_.empty() && backlog_.empty();
+  return letGo_.empty() && !restart_ && !readStale_ && rendered_.empty() && urgent_.empty() &&
+         backlog_.empty();
 }
 
 std::optional<RenderQueue::Job> RenderQueue::Take(const std::function<void()>& beforeResting) {
@@ -69,11 +92,21 @@ std::optional<RenderQueue::Job> RenderQueue::Take(const std::function<void()>& b
     busy_ = false;
     idle_.notify_all();
   }
-  wake_.wait(lock, [this] { return stopping_ || !IsIdleApartFromThis(); });
+  while (!stopping_ && IsIdleApartFromThis() && !MarkShownIsDue()) {
+    if (shown_.empty())
+      wake_.wait(lock);
+    else
+      wake_.wait_until(lock, markShownNext_);
+  }
   if (stopping_) return std::nullopt;
   busy_ = true;
   Job job{density_, Restart{}};
-  if (std::exchange(restart_, false)) {
+  if (!letGo_.empty()) {
+    job.what = LetGo{std::exchange(letGo_, {})};
+  } else if (MarkShownIsDue()) {
+    job.what = MarkShown{{shown_.begin(), shown_.end()}};
+    markShownNext_ = std::chrono::steady_clock::now() + markShownEvery_;
+  } else if (std::exchange(restart_, false)) {
     backlog_.clear();
     readStale_ = true;
   } else if (!rendered_.empty()) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -37,12 +38,23 @@ class RenderQueue {
   struct ReadPaintings {
     std::vector<Placement> paintings;
   };
+  // The files of the renders that this copy of the game has shown, or has ready to show, at its density,
+  // marked as shown now.
+  struct MarkShown {
+    std::vector<QByteArray> files;
+  };
+  // Those of the density before, which this copy no longer shows, let go at once: the renders of the new
+  // density push them out rather than those that other copies show.
+  struct LetGo {
+    std::vector<QByteArray> files;
+  };
   struct Job {
     qreal density;
-    std::variant<Restart, Write, Ensure, ReadPaintings> what;
+    std::variant<Restart, Write, Ensure, ReadPaintings, MarkShown, LetGo> what;
   };
 
-  explicit RenderQueue(qreal density) : density_(density) {}
+  RenderQueue(qreal density, std::chrono::seconds markShownEvery)
+      : density_(density), markShownEvery_(markShownEvery) {}
 
   // Asked by the main thread.
   void SetDensity(qreal density);
@@ -54,6 +66,11 @@ class RenderQueue {
 
   // The pixels read ahead, shared with the worker, or a null image; waits if the worker is reading them.
   QImage Ready(const Look& look);
+
+  // The file of a render that this copy shows or has ready to show, read, written or found whole at the
+  // density; it is marked as shown from now on, until the density changes. Nothing when the density has
+  // changed since.
+  void Shown(QByteArray file, std::optional<qreal> density = std::nullopt);
 
   // The worker's side. The next job, once there is one, or nothing when stopping. When there was none left,
   // `beforeResting` runs first, and then those who wait until the worker is idle are told.
@@ -73,6 +90,8 @@ class RenderQueue {
 
  private:
   bool IsIdleApartFromThis() const;
+  void AddShown(QByteArray file);
+  bool MarkShownIsDue() const;
   template <typename Edit>
   void Change(Edit edit);
 
@@ -95,4 +114,8 @@ class RenderQueue {
   std::deque<Write> rendered_;
   std::deque<Placement> urgent_;
   std::deque<Placement> backlog_;
+  const std::chrono::seconds markShownEvery_;
+  std::set<QByteArray> shown_;
+  std::vector<QByteArray> letGo_;
+  std::chrono::steady_clock::time_point markShownNext_;
 };

@@ -52,8 +52,11 @@ QImage Blank(const Look& look) {
 
 }  // namespace
 
+// Whatever lies in a render's place, opening it cannot wait: a pipe or a device opens at once and is then
+// found not to be a file, and a link is not followed, since no render is one.
 OpenRender::OpenRender(const QString& path)
-    : file_(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
+    : file_(open(QFile::encodeName(path).constData(),
+                 O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY)) {}
 
 OpenRender::~OpenRender() {
   if (file_ >= 0) close(file_);

@@ -20,7 +20,8 @@ class OpenRender {
   OpenRender(const OpenRender&) = delete;
   OpenRender& operator=(const OpenRender&) = delete;
 
-  // Its size, when it is a file and not a folder or anything else.
+  // Its size, when it is a file and not a folder, a pipe, a device, a socket or a link; anything else is
+  // never read, and is rendered again in its place.
   std::optional<qint64> Size() const;
 
   bool ReadAt(qint64 offset, char* into, qint64 bytes) const;

@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QSvgRenderer>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
 
+#include <ctime>
 #include <utility>
 
 #include "engine/qt/render_format.h"
@@ -23,13 +26,16 @@ struct Cases : Each... {
 
 }  // namespace
 
-RenderWorker::RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder)
+RenderWorker::RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder,
+                           std::chrono::seconds shownLately)
     : game_(Resources::File({})),
       folder_(std::move(folder)),
       record_(game_, folder_),
-      bound_(folder_, largestFolder),
+      bound_(folder_, largestFolder, shownLately),
       pass_(bound_.AheadShare()),
-      queue_(density) {
+      shownLately_(shownLately),
+      // Often enough that a copy of the game that is busy still marks what it shows in time.
+      queue_(density, shownLately / 5) {
   QDir().mkpath(folder_);
   thread_ = std::thread([this, seed] { Run(seed); });
 }
@@ -56,14 +62,25 @@ void RenderWorker::Do(const RenderQueue::Job& job) {
       Cases{[&](const RenderQueue::Restart&) { queue_.Refill(pass_.Start(record_)); },
             [&](const RenderQueue::Write& write) {
               record_.Note(write.placement);
-              Write(write.look, write.image);
+              Write(write.look, write.image, job.density);
             },
             [&](const RenderQueue::Ensure& ensure) {
               if (!ensure.asked && !pass_.HasRoom()) return queue_.DropBacklog();
               if (ensure.asked) record_.Note(ensure.placement);
-              pass_.Rendered(Ensure(LookAt(ensure.placement, job.density)));
+              pass_.Rendered(Ensure(LookAt(ensure.placement, job.density), job.density));
             },
-            [&](const RenderQueue::ReadPaintings& read) { ReadPaintingsAhead(read.paintings, job.density); }},
+            [&](const RenderQueue::ReadPaintings& read) { ReadPaintingsAhead(read.paintings, job.density); },
+            [&](const RenderQueue::MarkShown& shown) {
+              for (const QByteArray& file : shown.files)
+                utimensat(AT_FDCWD, file.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+            },
+            [&](const RenderQueue::LetGo& letGo) {
+              // Shown just before the time that keeps a render.
+              const timespec times[] = {{.tv_nsec = UTIME_OMIT},
+                                        {.tv_sec = std::time(nullptr) - shownLately_.count() - 1}};
+              for (const QByteArray& file : letGo.files)
+                utimensat(AT_FDCWD, file.constData(), times, AT_SYMLINK_NOFOLLOW);
+            }},
       job.what);
 }
 
@@ -90,14 +107,16 @@ std::optional<QString> RenderWorker::NameOf(const Look& look) {
   return RenderNames::FileOf(game_, look);
 }
 
-qint64 RenderWorker::Ensure(const Look& look) {
+qint64 RenderWorker::Ensure(const Look& look, qreal density) {
   const auto name = NameOf(look);
   if (!name) return 0;
   {
-    const RenderReading::OpenRender file(QDir(folder_).filePath(*name));
+    const QString path = QDir(folder_).filePath(*name);
+    const RenderReading::OpenRender file(path);
     if (RenderReading::Verified(file, look)) {
       // Rendered ahead for this density: it stays as long as what this window shows.
       file.MarkShown();
+      queue_.Shown(QFile::encodeName(path), density);
       return *file.Size();
     }
   }
@@ -108,14 +127,14 @@ qint64 RenderWorker::Ensure(const Look& look) {
   }
   if (!drawing->isValid()) return 0;
   hasRendered_ = true;
-  return Write(look, Render(*drawing, look));
+  return Write(look, Render(*drawing, look), density);
 }
 
-qint64 RenderWorker::Write(const Look& look, const QImage& image) {
+qint64 RenderWorker::Write(const Look& look, const QImage& image, qreal density) {
   const QByteArray content = RenderFormat::Packed(image);
-  if (content.isEmpty() ||
-      !RenderWriting::Write(QDir(folder_).filePath(RenderNames::FileOf(game_, look)), content))
-    return 0;
+  const QString path = QDir(folder_).filePath(RenderNames::FileOf(game_, look));
+  if (content.isEmpty() || !RenderWriting::Write(path, content)) return 0;
+  queue_.Shown(QFile::encodeName(path), density);
   bound_.Wrote(content.size());
   return content.size();
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <thread>
@@ -18,7 +19,8 @@ class QSvgRenderer;
 // over its queue, from the first pass over the record until the store closes.
 class RenderWorker {
  public:
-  RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder);
+  RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder,
+               std::chrono::seconds shownLately);
   ~RenderWorker();
 
   const QString& Folder() const { return folder_; }
@@ -29,9 +31,10 @@ class RenderWorker {
   void Do(const RenderQueue::Job& job);
   void ReadPaintingsAhead(const std::vector<Placement>& paintings, qreal density);
   std::optional<QString> NameOf(const Look& look);
-  // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged.
-  qint64 Ensure(const Look& look);
-  qint64 Write(const Look& look, const QImage& image);
+  // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged. What is
+  // rendered, or found, for the density is marked as shown while it lasts.
+  qint64 Ensure(const Look& look, qreal density);
+  qint64 Write(const Look& look, const QImage& image, qreal density);
 
   const QDir game_;
   const QString folder_;
@@ -40,6 +43,7 @@ class RenderWorker {
   PlacementRecord record_;
   FolderBound bound_;
   AheadPass pass_;
+  const std::chrono::seconds shownLately_;
   std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
   bool hasRendered_ = false;
 

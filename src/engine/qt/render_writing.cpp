@@ -13,12 +13,14 @@
 namespace RenderWriting {
 
 bool Write(const QString& path, const QByteArray& content) {
-  // An empty folder in the render's place goes; anything else there is left be, and the picture is then
-  // rendered whenever it is shown.
+  // An empty folder in the render's place goes; one that holds anything is left be, and the picture is then
+  // rendered whenever it is shown. Any other kind of file there is replaced.
   if (QFileInfo(path).isDir()) QDir().rmdir(path);
   const QByteArray final = QFile::encodeName(path);
   const QByteArray part = final + '.' + QByteArray::number(getpid()) + Part.toUtf8();
-  const int file = open(part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A new file, whatever an earlier run of the same number left under the name: a pipe there would wait.
+  unlink(part.constData());
+  const int file = open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (file < 0) return false;
   bool written = true;
   for (qsizetype done = 0; written && done < content.size();) {
