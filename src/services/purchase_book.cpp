@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -26,9 +28,19 @@ std::uint64_t Check(std::string_view text) {
 
 constexpr std::string_view Nothing = "-";
 
+// The record opened as a plain file or not at all: a pipe or a device in its place, or a link to one, must
+// not hold the game in open() or in a read, so it is opened without waiting and then refused.
 class File {
  public:
-  File(const std::filesystem::path& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  File(const std::filesystem::path& path, int flags)
+      : fd_(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644)) {
+    struct stat status {};
+    if (fd_ >= 0 && (fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))) {
+      const int error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+      close(std::exchange(fd_, -1));
+      errno = error;
+    }
+  }
   ~File() {
     if (fd_ >= 0) close(fd_);
   }
@@ -88,8 +100,12 @@ bool PurchaseBook::Fail(const char* doing) {
   fault_.trouble = error == EISDIR                                        ? StoreTrouble::RecordIsAFolder
                    : error == ENOSPC || error == EDQUOT || error == EFBIG ? StoreTrouble::NoSpace
                                                                           : StoreTrouble::RecordUnwritable;
+  std::error_code kind;
+  const bool other = !std::filesystem::is_regular_file(file_, kind) && std::filesystem::exists(file_, kind);
   fault_.sentence = fmt::format("The store's purchases cannot be {} in {}: {}.", doing, file_.string(),
-                                error == EISDIR ? "a folder stands there" : std::strerror(error));
+                                error == EISDIR ? "a folder stands there"
+                                : other         ? "something other than a file stands there"
+                                                : std::strerror(error));
   return false;
 }
 

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,32 @@ TEST_F(Book, WritesOnAFullDiskOnlyWhereItWasMadeBefore) {
   const DiskLimit full(PurchaseBook::FileSize);
   ASSERT_TRUE(book.Keep(Purchase{"a1", "pack_a"}));
   EXPECT_EQ(book.Held(), (Purchase{"a1", "pack_a"}));
+}
+
+// A pipe in the record's place, or a link to one, is never waited on: nothing is held, and nothing is kept.
+TEST_F(Book, APipeInTheFilesPlaceHoldsNothingAndIsNeverWaitedOn) {
+  PurchaseBook book(File());
+  ASSERT_EQ(mkfifo((File().string() + ".pipe").c_str(), 0644), 0);
+  // Should anything wait on the pipe, the test ends here.
+  alarm(10);
+  for (const bool link : {false, true}) {
+    std::filesystem::remove(File());
+    if (link) {
+      std::filesystem::create_symlink(File().string() + ".pipe", File());
+    } else {
+      std::filesystem::rename(File().string() + ".pipe", File());
+    }
+    EXPECT_EQ(book.Held(), std::nullopt);
+    EXPECT_EQ(book.SetAsideDamage(), std::nullopt);
+    EXPECT_FALSE(book.Prepare());
+    EXPECT_FALSE(book.Keep(Purchase{"a1", "pack_a"}));
+    EXPECT_EQ(book.Fault().trouble, StoreTrouble::RecordUnwritable);
+    EXPECT_NE(book.Fault().sentence.find("something other than a file stands there"), std::string::npos)
+        << book.Fault().sentence;
+    if (link) continue;
+    std::filesystem::rename(File(), File().string() + ".pipe");
+  }
+  alarm(0);
 }
 
 }  // namespace
