@@ -78,8 +78,11 @@ void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGText
   }
 }
 
+// A picture read ahead is not kept on a shelf: the picture store holds its pixels while the scene lasts, and
+// its texture shares them, so it comes back at no cost. On the shelf, the map's painting and sites would push
+// out the sect view's, which are then read again in the frame that goes back to the sect.
 std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& look,
-                                      const QQuickWindow& window) {
+                                      const QQuickWindow& window, bool readAhead) {
   const auto entry = textures.try_emplace(look).first;
   CachedTexture& cached = entry->second;
   if (auto texture = cached.shown.lock()) {
@@ -100,7 +103,7 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
   cached.shown = texture;
-  Keep(entry, texture);
+  if (!readAhead) Keep(entry, texture);
   return texture;
 }
 
@@ -181,7 +184,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const Look look = LookAt(placement, screenDensity);
   auto texture = !isVisible() || sprite_.isEmpty() || look.width <= 0 || look.height <= 0
                      ? nullptr
-                     : TextureOf(placement, look, *window());
+                     : TextureOf(placement, look, *window(), readAhead_);
   if (!texture) {
     delete old;
     return nullptr;
