@@ -78,9 +78,10 @@ void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGText
   }
 }
 
-// A picture read ahead is not kept on a shelf: the picture store holds its pixels while the scene lasts, and
-// its texture shares them, so it comes back at no cost. On the shelf, the map's painting and sites would push
-// out the sect view's, which are then read again in the frame that goes back to the sect.
+// A picture that the picture store holds read ahead is not kept on a shelf: the store keeps its pixels while
+// the scene lasts, and its texture shares them, so it comes back at no cost. On the shelf, the map's painting
+// and sites would push out the sect view's, which are then read again in the frame that goes back to the
+// sect.
 std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& look,
                                       const QQuickWindow& window, bool readAhead) {
   const auto entry = textures.try_emplace(look).first;
@@ -103,7 +104,7 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
   cached.shown = texture;
-  if (!readAhead) Keep(entry, texture);
+  if (!readAhead || !PictureStore::HoldsReadAhead(look)) Keep(entry, texture);
   return texture;
 }
 

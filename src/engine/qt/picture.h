@@ -17,7 +17,7 @@ class Picture : public QQuickItem {
   // Rendered pixels for each pixel shown: less for a vast soft painting, more for one that is zoomed into.
   Q_PROPERTY(qreal detail MEMBER detail_ NOTIFY changed)
   // Kept read and unpacked while the scene lasts, so that the frame that first shows it does not wait for its
-  // file: for the few large pictures that appear together, as the map's.
+  // file: for the few large pictures that appear together, as the map's, and those that every window shows.
   Q_PROPERTY(bool readAhead MEMBER readAhead_)
 
  public:
