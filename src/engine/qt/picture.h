@@ -2,8 +2,10 @@
 
 #include <QQuickItem>
 
+#include <memory>
 #include <vector>
 
+class QSGTexture;
 struct Placement;
 
 // Shows the drawing at a resource path, rendered for the pixels that it covers when it is first seen.
@@ -19,6 +21,9 @@ class Picture : public QQuickItem {
   // Kept read and unpacked while the scene lasts, so that the frame that first shows it does not wait for its
   // file: for the few large pictures that appear together, as the map's, and those that every window shows.
   Q_PROPERTY(bool readAhead MEMBER readAhead_)
+  // Keeps its texture while it is hidden, for a painting that comes back all at once and too large for the
+  // shelf of those shown last: the sect view's mountain, when the world map closes.
+  Q_PROPERTY(bool keptHidden MEMBER keptHidden_)
 
  public:
   enum FillMode { Fit, Cover, Stretch };
@@ -59,4 +64,6 @@ class Picture : public QQuickItem {
   bool upsideDown_ = false;
   qreal detail_ = 1;
   bool readAhead_ = false;
+  bool keptHidden_ = false;
+  std::shared_ptr<QSGTexture> held_;
 };
