@@ -78,12 +78,8 @@ void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGText
   }
 }
 
-// A picture that the picture store holds read ahead is not kept on a shelf: the store keeps its pixels while
-// the scene lasts, and its texture shares them, so it comes back at no cost. On the shelf, the map's painting
-// and sites would push out the sect view's, which are then read again in the frame that goes back to the
-// sect.
 std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& look,
-                                      const QQuickWindow& window, bool readAhead) {
+                                      const QQuickWindow& window) {
   const auto entry = textures.try_emplace(look).first;
   CachedTexture& cached = entry->second;
   if (auto texture = cached.shown.lock()) {
@@ -104,7 +100,7 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
   cached.shown = texture;
-  if (!readAhead || !PictureStore::HoldsReadAhead(look)) Keep(entry, texture);
+  Keep(entry, texture);
   return texture;
 }
 
@@ -184,7 +180,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const Placement placement = Placed();
   const Look look = LookAt(placement, screenDensity);
   const bool shows = !sprite_.isEmpty() && look.width > 0 && look.height > 0;
-  auto texture = !isVisible() || !shows ? nullptr : TextureOf(placement, look, *window(), readAhead_);
+  auto texture = !isVisible() || !shows ? nullptr : TextureOf(placement, look, *window());
   // What a picture kept hidden shows stays alive in the textures shown, to be found again as it comes back.
   if (keptHidden_ && (isVisible() || !shows)) held_ = texture;
   if (!texture) {

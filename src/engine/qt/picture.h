@@ -21,8 +21,8 @@ class Picture : public QQuickItem {
   // Kept read and unpacked while the scene lasts, so that the frame that first shows it does not wait for its
   // file: for the few large pictures that appear together, as the map's, and those that every window shows.
   Q_PROPERTY(bool readAhead MEMBER readAhead_)
-  // Keeps its texture while it is hidden, for a painting that comes back all at once and too large for the
-  // shelf of those shown last: the sect view's mountain, when the world map closes.
+  // Keeps its texture while it is hidden, for a painting that comes back all at once and that the shelf of
+  // those shown last would not keep: the sect view's mountain, which the map's paintings push off it.
   Q_PROPERTY(bool keptHidden MEMBER keptHidden_)
 
  public:

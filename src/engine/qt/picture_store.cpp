@@ -49,8 +49,6 @@ QImage Read(const Look& look) {
                                    true);
 }
 
-bool HoldsReadAhead(const Look& look) { return worker && worker->Queue().HoldsReady(look); }
-
 void Keep(const Placement& placement, const Look& look, const QImage& image) {
   if (worker) worker->Queue().Keep(placement, look, image);
 }

@@ -35,9 +35,6 @@ void ReadAhead(std::vector<Placement> paintings);
 // A null image when it has not been rendered yet, or its file is not whole.
 QImage Read(const Look& look);
 
-// Whether the look is among those read ahead, whose pixels the store keeps while the scene lasts.
-bool HoldsReadAhead(const Look& look);
-
 // A picture that the main thread had to render itself.
 void Keep(const Placement& placement, const Look& look, const QImage& image);
 

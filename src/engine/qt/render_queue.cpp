@@ -56,11 +56,6 @@ QImage RenderQueue::Ready(const Look& look) {
   return found->second.image;
 }
 
-bool RenderQueue::HoldsReady(const Look& look) {
-  const std::scoped_lock lock(mutex_);
-  return ready_.contains(look);
-}
-
 bool RenderQueue::IsIdleApartFromThis() const {
   return !restart_ && !readStale_ && rendered_.empty() && urgent_.empty() && backlog_.empty();
 }

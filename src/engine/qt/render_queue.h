@@ -54,7 +54,6 @@ class RenderQueue {
 
   // The pixels read ahead, shared with the worker, or a null image; waits if the worker is reading them.
   QImage Ready(const Look& look);
-  bool HoldsReady(const Look& look);
 
   // The worker's side. The next job, once there is one, or nothing when stopping. When there was none left,
   // `beforeResting` runs first, and then those who wait until the worker is idle are told.
