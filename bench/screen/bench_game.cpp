@@ -46,6 +46,8 @@ BenchGame::BenchGame(const std::function<void()>& prepare, const std::filesystem
   while (Scene::Name() != "game") driver_.Frame(FrameTime);
   Picture::WaitForRenderAhead();
   while (GameUI()["loading"].IsShown()) PlayDrawn(FrameTime);
+  // And what the windows made behind the cover read ahead.
+  Picture::WaitForRenderAhead();
   CloseWindows();
 }
 

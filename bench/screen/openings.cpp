@@ -100,7 +100,15 @@ void TimeMapOpening(BenchGame& game, Figures& figures, Moment moment) {
 struct MapOpening {
   Figures figures{};
   double panning = 0;
+  // Going back from the map to the sect: the call and its frame, the drawing, and the frames after.
+  Figures back{};
 };
+
+// The sect view comes back in the frame of the call.
+void TimeReturn(BenchGame& game, Figures& figures, Moment moment) {
+  TimeOpening(
+      game, [] { Scene::Get<WorldMap>().CloseWorldMap(); }, figures, moment);
+}
 
 MapOpening MeasureMap(const std::filesystem::path& pictures, bool returning) {
   constexpr int Steps = 128;
@@ -108,6 +116,7 @@ MapOpening MeasureMap(const std::filesystem::path& pictures, bool returning) {
   MapOpening opening;
   if (!returning) {
     TimeMapOpening(game, opening.figures, NewInstallation);
+    TimeReturn(game, opening.back, NewInstallation);
     return opening;
   }
   TimeMapOpening(game, opening.figures, FirstInSession);
@@ -116,9 +125,10 @@ MapOpening MeasureMap(const std::filesystem::path& pictures, bool returning) {
     game->At("Main Camera").SetNumber("centreX", x);
     opening.panning = std::max(opening.panning, game.PlayFrames(1));
   }
-  Scene::Get<WorldMap>().CloseWorldMap();
+  TimeReturn(game, opening.back, FirstInSession);
   game.PlayDrawn(GameDefine::OpenWorldMapEffectTime + 1);
   TimeMapOpening(game, opening.figures, Again);
+  TimeReturn(game, opening.back, Again);
   return opening;
 }
 
@@ -191,6 +201,7 @@ std::optional<Result> MeasureTwoSessions(const Installation& installation, Measu
   unsetenv(Installation::CompiledLayouts);
   if (!first || !later) return std::nullopt;
   std::copy_n(first->figures.begin(), PartCount, later->figures.begin());
+  if constexpr (requires { later->back; }) std::copy_n(first->back.begin(), PartCount, later->back.begin());
   return later;
 }
 
@@ -258,6 +269,7 @@ bool ReportMap(const Installation& installation) {
   PrintRow("world map", figures);
   fmt::print("{:<24}{:>7.1f}, the longest frame while the camera crosses it\n", "world map, panning",
              map->panning);
+  PrintRow("back to the sect", map->back);
   return true;
 }
 

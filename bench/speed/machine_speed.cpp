@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QFont>
@@ -33,6 +34,19 @@ double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Of every thread of the process: Qt shares large fills out to helper threads, which a busy machine makes
+// wait, so that the wall time of a drawing says more of the load than of the machine.
+double ProcessorMilliseconds(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
 }
 
 double Median(std::vector<double> runs) {
@@ -134,7 +148,7 @@ double DrawingMilliseconds() {
   const QGuiApplication application(argc, argv);
   FixedScene scene;
   std::vector<double> runs;
-  for (int run = 0; run < Runs; ++run) runs.push_back(Milliseconds([&] { scene.Draw(); }));
+  for (int run = 0; run < Runs; ++run) runs.push_back(ProcessorMilliseconds([&] { scene.Draw(); }));
   return Median(runs);
 }
 
@@ -160,6 +174,6 @@ std::string MachineSpeed() {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "unknown";
   return fmt::format(
       "a late-game world tick {:.1f} µs, a software drawing of the fixed scene {:.2f} ms"
-      " (medians of {})",
+      " of processor time (medians of {})",
       figures.tick, figures.drawing, Runs);
 }

@@ -10,7 +10,7 @@ Item {
     Group {
         objectName: "school"
 
-        Painting { sprite: "art/scene/sect/mountain" }
+        Painting { sprite: "art/scene/sect/mountain"; keptHidden: true }
         Drifter {
             objectName: "plane2"
             width: 170

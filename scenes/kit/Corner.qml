@@ -6,4 +6,5 @@ Picture {
     y: upsideDown ? parent.height - height - 5 : 5
     width: 32; height: 32
     sprite: "art/ui/kit/corner"
+    readAhead: true
 }

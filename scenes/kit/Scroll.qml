@@ -29,11 +29,13 @@ Item {
             color: Theme.paper
             border { width: 1; color: Theme.bronze }
 
+            // Every window shows its frame, which is read ahead so that no first opening waits for it.
             Picture {
                 anchors.bottom: parent.bottom
                 width: parent.width; height: Math.min(200, parent.height)
                 sprite: "art/ui/kit/wash"
                 fillMode: Picture.Stretch
+                readAhead: true
             }
             Corner {}
             Corner { mirrored: true }
@@ -54,6 +56,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -12; width: 420; height: 84
         sprite: "art/ui/kit/plaque"
+        readAhead: true
         visible: caption.text !== ""
         Component.onCompleted: Theme.titles = Theme.titles.concat([plaque])
         Component.onDestruction: Theme.titles = Theme.titles.filter(title => title !== plaque)
@@ -77,6 +80,7 @@ Item {
             anchors.centerIn: parent
             width: 72; height: 72
             sprite: "art/ui/kit/close"
+            readAhead: true
         }
     }
 }

@@ -80,8 +80,10 @@ void Stage::MakeNextAhead() {
     if (!window || window->Made()) continue;
     // Its pictures were not there to be seen when the scene was handed to the worker.
     if (const QQuickItem* made = window->Make()) Picture::RenderAhead(*made);
-    return;
+    break;
   }
+  // Nor were those that the windows read ahead, such as their frames: once the last is made.
+  if (ahead_.empty() && std::exchange(windowsToReadAhead_, false)) Picture::ReadAhead(*root_);
 }
 
 void Stage::Pause() {
@@ -119,6 +121,7 @@ void Stage::Open(int place) {
   for (Lazy* window : root_->findChildren<Lazy*>()) {
     if (window->Ahead()) ahead_.emplace_back(window);
   }
+  windowsToReadAhead_ = !ahead_.empty();
   starting_ = true;
 
   recipe.AddComponents();

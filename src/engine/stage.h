@@ -59,6 +59,7 @@ class Stage {
   // The windows that the scene makes ahead, and whether its first frame is yet to be drawn.
   std::deque<QPointer<Lazy>> ahead_;
   bool starting_ = false;
+  bool windowsToReadAhead_ = false;
   std::unique_ptr<QQuickItem> root_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Component>>> components_;
   double nextCommit_ = 0;

@@ -179,9 +179,10 @@ Placement Picture::Placed() const {
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const Placement placement = Placed();
   const Look look = LookAt(placement, screenDensity);
-  auto texture = !isVisible() || sprite_.isEmpty() || look.width <= 0 || look.height <= 0
-                     ? nullptr
-                     : TextureOf(placement, look, *window());
+  const bool shows = !sprite_.isEmpty() && look.width > 0 && look.height > 0;
+  auto texture = !isVisible() || !shows ? nullptr : TextureOf(placement, look, *window());
+  // What a picture kept hidden shows stays alive in the textures shown, to be found again as it comes back.
+  if (keptHidden_ && (isVisible() || !shows)) held_ = texture;
   if (!texture) {
     delete old;
     return nullptr;

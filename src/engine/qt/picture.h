@@ -2,8 +2,10 @@
 
 #include <QQuickItem>
 
+#include <memory>
 #include <vector>
 
+class QSGTexture;
 struct Placement;
 
 // Shows the drawing at a resource path, rendered for the pixels that it covers when it is first seen.
@@ -17,8 +19,11 @@ class Picture : public QQuickItem {
   // Rendered pixels for each pixel shown: less for a vast soft painting, more for one that is zoomed into.
   Q_PROPERTY(qreal detail MEMBER detail_ NOTIFY changed)
   // Kept read and unpacked while the scene lasts, so that the frame that first shows it does not wait for its
-  // file: for the few large pictures that appear together, as the map's.
+  // file: for the few large pictures that appear together, as the map's, and those that every window shows.
   Q_PROPERTY(bool readAhead MEMBER readAhead_)
+  // Keeps its texture while it is hidden, for a painting that comes back all at once and that the shelf of
+  // those shown last would not keep: the sect view's mountain, which the map's paintings push off it.
+  Q_PROPERTY(bool keptHidden MEMBER keptHidden_)
 
  public:
   enum FillMode { Fit, Cover, Stretch };
@@ -59,4 +64,6 @@ class Picture : public QQuickItem {
   bool upsideDown_ = false;
   qreal detail_ = 1;
   bool readAhead_ = false;
+  bool keptHidden_ = false;
+  std::shared_ptr<QSGTexture> held_;
 };
