@@ -130,5 +130,7 @@ expect 1 'line 2: unknown command "jump"' "$drive" --data-dir "$data/driven" - <
 expect 1 'no/such/path' "$drive" --data-dir "$data/driven" - <<<"tap no/such/path"
 expect 1 '"soon" is not a number' "$drive" --data-dir "$data/driven" - <<<"wait soon"
 expect 0 "" "$drive" --data-dir "$data/driven" - <<<"wait 3"
+# The driver keeps what Qt caches for it in the build folder, never in the home of whoever runs it.
+expect 0 "" test ! -e "$HOME/.cache/quinmora-drive"
 
 exit $((failures > 0))

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "core/store.h"
+#include "driver/driver.h"
 #include "engine/node.h"
 #include "support/as_player.h"
 #include "support/temp_dir.h"
@@ -32,6 +33,7 @@ void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 void StartQt() {
   if (qApp) return;
+  KeepCacheInTheBuildFolder();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   static char name[] = "start-failure-test";

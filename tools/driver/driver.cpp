@@ -45,6 +45,7 @@ void ThrowWarnings() {
 // Qt allows one application to a process, so it outlives every driver.
 void StartQt(bool useDisplay) {
   if (qApp) return;
+  KeepCacheInTheBuildFolder();
   if (!useDisplay) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
@@ -152,6 +153,13 @@ void VisitShown(const Node& parent, const std::function<void(const Node&)>& visi
 }
 
 }  // namespace
+
+void KeepCacheInTheBuildFolder() {
+  if (!qEnvironmentVariableIsEmpty("XDG_CACHE_HOME")) return;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) qputenv("XDG_CACHE_HOME", (program.parent_path().parent_path() / "cache").c_str());
+}
 
 struct Driver::Parts {
   explicit Parts(const Options& options)

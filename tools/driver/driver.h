@@ -16,6 +16,11 @@ struct DriverError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Unless a cache folder is named, the build folder that holds the running program becomes it, before Qt
+// starts: what Qt keeps there for the driver, the tools and the tests, its compiled layouts above all, then
+// stays out of the home folder.
+void KeepCacheInTheBuildFolder();
+
 // Plays the real game from its boot scene on virtual time, with a player's hands and eyes only.
 //
 // A path is a full scene path, or one below "Canvas/UI". A segment "#N" is the child whose tag is N, and
