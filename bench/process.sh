@@ -8,6 +8,9 @@ idle_seconds=${IDLE_SECONDS:-15}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 "$bin/quinmora-screen-bench" ${2:+--data-dir "$2"} --install "$work/data"
+# Before the game starts, so that neither measures the other; beside the load, so that the figures below can
+# be set against another machine's.
+"$bin/quinmora-screen-bench" --speed 2>/dev/null
 
 # A screen of its own, on which the window gets its full 720 x 1280.
 if command -v Xvfb >/dev/null; then

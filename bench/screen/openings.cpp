@@ -14,6 +14,7 @@
 
 #include "engine/stage.h"
 #include "screen/bench_game.h"
+#include "speed/machine_speed.h"
 #include "support/temp_dir.h"
 #include "ui/world/world_map.h"
 
@@ -263,8 +264,10 @@ bool ReportMap(const Installation& installation) {
 }  // namespace
 
 bool ReportOpenings(std::string_view prefix) {
+  const std::string speed = MachineSpeed();
   fmt::print("Wall time of each frame on the main thread, updated and drawn, at {} x {}. Load before: {}\n",
              windowWidth, windowHeight, MachineLoad());
+  fmt::print("Machine speed: {}\n", speed);
   fmt::print(
       "open: the call and its frame; draw: of which the drawing; then: the longest of the {} frames after\n",
       FramesAfter);

@@ -1,47 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <QSizeF>
 #include <QString>
 
-#include <tuple>
 #include <vector>
 
-class QSvgRenderer;
-
-// A picture as a scene lays it out, in canvas pixels: the same at any size of the window.
-struct Placement {
-  QString sprite;
-  QSizeF size;
-  qreal detail = 1;
-  int fillMode = 0;
-  bool mirrored = false;
-  bool upsideDown = false;
-
-  auto Tied() const {
-    return std::tuple(sprite, size.width(), size.height(), detail, fillMode, mirrored, upsideDown);
-  }
-  bool operator<(const Placement& other) const { return Tied() < other.Tied(); }
-};
-
-// The same picture as it is rendered for the screen.
-struct Look {
-  QString sprite;
-  int width = 0;
-  int height = 0;
-  int fillMode = 0;
-  bool mirrored = false;
-  bool upsideDown = false;
-
-  auto Tied() const { return std::tie(sprite, width, height, fillMode, mirrored, upsideDown); }
-  bool operator<(const Look& other) const { return Tied() < other.Tied(); }
-  qint64 Bytes() const { return 4LL * width * height; }
-};
-
-// `density` is screen pixels for each canvas pixel.
-Look LookAt(const Placement& placement, qreal density);
-
-QImage Render(QSvgRenderer& drawing, const Look& look);
+#include "engine/qt/look.h"
 
 // Rendered pictures kept on disk, so that no window waits twice for one, not even in a later run. Every
 // picture that has been shown, and every one that a scene holds from its start, is recorded by its placement;

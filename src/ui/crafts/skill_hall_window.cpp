@@ -78,6 +78,7 @@ void UI_Skill::OpenWindow() {
 }
 
 void UI_Skill::CloseWindow() {
+  if (!IsOpen()) return;
   if (!GameLogic::HasBegunResearch()) return GameTip::SystemMsg(Msg::ChooseSectMethodFirst);
   Window::CloseWindow();
 }

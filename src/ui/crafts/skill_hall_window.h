@@ -14,7 +14,7 @@ class UI_Skill : public Window {
 
   void OpenWindow();
 
-  // Refuses, open or not, until the sect has chosen its main skill.
+  // An open hall refuses to close until the sect has chosen its main skill; a closed one has nothing to say.
   void CloseWindow() override;
 
   void RefreshUI() override;

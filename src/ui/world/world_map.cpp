@@ -102,7 +102,6 @@ void WorldMap::OpenWorldMap() {
   header_["init_miniscene"].Show(!Player::FirstEnter);
   header_["btn_school"].Show(Player::FirstEnter);
   header_["btn_world"].Hide();
-  // Open or not: the skill hall takes the occasion to ask for a main skill that is still to be chosen.
   Scene::Get<UI_Skill>().CloseWindow();
   CloseSharedWindowsAnd<UI_Management, UI_Herb, UI_WeaponMaker, UI_Department>();
 }

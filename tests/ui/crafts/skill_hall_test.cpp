@@ -47,14 +47,35 @@ TEST_F(SkillHall, KeepsThePlayerUntilAMainSkillIsChosen) {
   EXPECT_EQ(said.Count(Text(Msg::ChooseSectMethodFirst)), 1);
 }
 
-TEST_F(SkillHall, TheWayToTheMapRemindsOfAMainSkillStillToBeChosen) {
-  FoundWorld();
-  Enter();
-  Run("tap information/img_back/btn_world\nplay 1\ntap information/img_back/btn_school");
+// The hall asks for a main skill only of a player who tries to close it: opening the map, with the hall shut,
+// says nothing, from the first run's opening story to the founding and after it.
+TEST_F(SkillHall, ANewGamesOpeningAndTheWayToTheMapSayNothingOfAMainSkill) {
+  Launch();
+  Run(R"(
+    wait 3
+    tap btn_start
+    wait 4
+    shown ui_start
+  )");
   EXPECT_FALSE(said.Has(Msg::ChooseSectMethodFirst));
+  Run(R"(
+    tap ui_start/window/btn_confirm
+    type 青云门
+    tap changename/btn_confirm
+    tap tips/open/@0/img_back/btn_confirm
+    shown world
+    tap world/map/site1
+    tap ui_choosescene/window/img_back/btn_confirm
+    tap tips/open/@0/img_back/btn_confirm
+    shown ui_selectskill
+  )");
+  EXPECT_FALSE(said.Has(Msg::ChooseSectMethodFirst));
+
+  FoundWorld();
   Skill::StudyLevel[HomeSkill] = -1;
-  Run("tap information/img_back/btn_world\nplay 1\nshown world");
-  EXPECT_EQ(said.Count(Text(Msg::ChooseSectMethodFirst)), 1);
+  Enter();
+  Run("tap information/img_back/btn_world\nplay 1\ntap information/img_back/btn_school\nplay 1");
+  EXPECT_FALSE(said.Has(Msg::ChooseSectMethodFirst));
 }
 
 TEST_F(SkillHall, OpenedByATipOverOtherWindowsItStillLeadsToThem) {

@@ -1,0 +1,129 @@
+#include "engine/qt/render_reading.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engine/qt/render_format.h"
+
+namespace RenderReading {
+
+namespace {
+
+// Files are read into memory that each thread keeps, as large as the largest file read so far: pages touched
+// for the first time would cost more than the reading.
+thread_local std::vector<char> readInto;
+
+// A painting's pixels fill thousands of pages, and the first touch of each costs more than unpacking into it:
+// large images go into huge pages where the kernel has them, which halves the time of reading a painting.
+constexpr qint64 HugePage = 2 << 20;
+
+QImage Blank(const Look& look) {
+  if (look.Bytes() < HugePage) return {look.width, look.height, QImage::Format_ARGB32_Premultiplied};
+  void* pixels = mmap(nullptr, look.Bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) return {};
+  madvise(pixels, look.Bytes(), MADV_HUGEPAGE);
+  struct Pages {
+    void* start;
+    qint64 bytes;
+  };
+  const QImageCleanupFunction release = [](void* info) {
+    const auto* pages = static_cast<Pages*>(info);
+    munmap(pages->start, pages->bytes);
+    delete pages;
+  };
+  return {static_cast<uchar*>(pixels),
+          look.width,
+          look.height,
+          4 * look.width,
+          QImage::Format_ARGB32_Premultiplied,
+          release,
+          new Pages{pixels, look.Bytes()}};
+}
+
+}  // namespace
+
+OpenRender::OpenRender(const QString& path)
+    : file_(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
+
+OpenRender::~OpenRender() {
+  if (file_ >= 0) close(file_);
+}
+
+std::optional<qint64> OpenRender::Size() const {
+  struct stat status {};
+  if (file_ < 0 || fstat(file_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return status.st_size;
+}
+
+bool OpenRender::ReadAt(qint64 offset, char* into, qint64 bytes) const {
+  while (bytes > 0) {
+    const ssize_t read = pread(file_, into, static_cast<size_t>(bytes), offset);
+    if (read <= 0) return false;
+    into += read;
+    offset += read;
+    bytes -= read;
+  }
+  return true;
+}
+
+void OpenRender::MarkShown() const { futimens(file_, nullptr); }
+
+std::optional<QByteArrayView> Verified(const OpenRender& file, const Look& look) {
+  const auto size = file.Size();
+  if (!size || *size > RenderFormat::LargestFile(look)) return std::nullopt;
+  if (static_cast<qint64>(readInto.size()) < *size) readInto.resize(static_cast<std::size_t>(*size));
+  const QByteArrayView content(readInto.data(), *size);
+  if (!file.ReadAt(0, readInto.data(), *size) || !RenderFormat::Whole(content, look)) return std::nullopt;
+  return content;
+}
+
+// The bands of a painting are unpacked on threads of their own, which share out the unpacking and the first
+// touch of the pages.
+QImage Unpacked(QByteArrayView content, const Look& look) {
+  QImage image = Blank(look);
+  if (image.isNull() || image.sizeInBytes() != look.Bytes()) return {};
+  const auto bands = RenderFormat::BandsIn(content, look);
+  if (!bands) return {};
+  std::vector<char> whole(bands->size(), 0);
+  std::vector<char> opaque(bands->size(), 0);
+  char* const pixels = reinterpret_cast<char*>(image.bits());
+  const auto unpack = [&](std::size_t index) {
+    const RenderFormat::PackedBand& band = (*bands)[index];
+    whole[index] = RenderFormat::Unpack(band, pixels);
+    opaque[index] = whole[index] && Opaque(pixels + band.offset, band.bytes);
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t index = 1; index < bands->size(); ++index) {
+    // A process that may start no more threads unpacks the band itself.
+    try {
+      helpers.emplace_back(unpack, index);
+    } catch (const std::system_error&) {
+      unpack(index);
+    }
+  }
+  unpack(0);
+  for (std::thread& helper : helpers) helper.join();
+  if (!std::ranges::all_of(whole, std::identity())) return {};
+  MarkIfOpaque(image, std::ranges::all_of(opaque, std::identity()));
+  return image;
+}
+
+QImage ReadRender(const QString& path, const Look& look, bool shown) {
+  const OpenRender file(path);
+  const auto content = Verified(file, look);
+  if (!content) return {};
+  if (shown) file.MarkShown();
+  return Unpacked(*content, look);
+}
+
+}  // namespace RenderReading

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "engine/qt/folder_bound.h"
+#include "engine/qt/placement_record.h"
+#include "engine/qt/render_ahead.h"
+#include "engine/qt/render_queue.h"
+
+class QSvgRenderer;
+
+// The thread that renders ahead, writes what the main thread rendered and reads the paintings ahead: a loop
+// over its queue, from the first pass over the record until the store closes.
+class RenderWorker {
+ public:
+  RenderWorker(QString folder, const QString& seed, qreal density, qint64 largestFolder);
+  ~RenderWorker();
+
+  const QString& Folder() const { return folder_; }
+  RenderQueue& Queue() { return queue_; }
+
+ private:
+  void Run(const QString& seed);
+  void Do(const RenderQueue::Job& job);
+  void ReadPaintingsAhead(const std::vector<Placement>& paintings, qreal density);
+  std::optional<QString> NameOf(const Look& look);
+  // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged.
+  qint64 Ensure(const Look& look);
+  qint64 Write(const Look& look, const QImage& image);
+
+  const QDir game_;
+  const QString folder_;
+
+  // Only the worker's own.
+  PlacementRecord record_;
+  FolderBound bound_;
+  AheadPass pass_;
+  std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
+  bool hasRendered_ = false;
+
+  RenderQueue queue_;
+  std::thread thread_;
+};
