@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QString>
 
-#include <map>
+#include <list>
 #include <memory>
 #include <thread>
 
@@ -32,6 +32,7 @@ class RenderWorker {
   // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged.
   qint64 Ensure(const Look& look);
   qint64 Write(const Look& look, const QImage& image);
+  QSvgRenderer& DrawingOf(const QString& sprite);
 
   const QDir game_;
   const QString folder_;
@@ -40,7 +41,14 @@ class RenderWorker {
   PlacementRecord record_;
   FolderBound bound_;
   AheadPass pass_;
-  std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
+  // The drawings used last, the most recent first, and the bytes of their files.
+  struct KeptDrawing {
+    QString sprite;
+    std::unique_ptr<QSvgRenderer> drawing;
+    qint64 bytes;
+  };
+  std::list<KeptDrawing> drawings_;
+  qint64 drawingBytes_ = 0;
   bool hasRendered_ = false;
 
   RenderQueue queue_;
