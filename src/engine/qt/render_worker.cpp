@@ -50,10 +50,12 @@ RenderWorker::~RenderWorker() {
 void RenderWorker::Run(const QString& seed) {
   record_.Read(seed);
   bound_.Look();
-  // Once the pictures went to disk, the drawings and the memory that rendering them took are given back.
+  // Once the pictures went to disk, the drawings and the memory that rendering them took are given back, and
+  // the memory that it read them into, which grew to the largest file of all, the world's painting.
   const auto rest = [this] {
     drawings_.clear();
     drawingBytes_ = 0;
+    RenderReading::LetReadingMemoryGo();
     if (std::exchange(hasRendered_, false)) malloc_trim(0);
   };
   while (const auto job = queue_.Take(rest)) Do(*job);
