@@ -79,7 +79,7 @@ void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGText
 }
 
 std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& look,
-                                      const QQuickWindow& window) {
+                                      const QQuickWindow& window, bool kept) {
   const auto entry = textures.try_emplace(look).first;
   CachedTexture& cached = entry->second;
   if (auto texture = cached.shown.lock()) {
@@ -100,7 +100,7 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
   cached.shown = texture;
-  Keep(entry, texture);
+  if (kept) Keep(entry, texture);
   return texture;
 }
 
@@ -181,7 +181,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const Look look = LookAt(placement, screenDensity);
   auto texture = !isVisible() || sprite_.isEmpty() || look.width <= 0 || look.height <= 0
                      ? nullptr
-                     : TextureOf(placement, look, *window());
+                     : TextureOf(placement, look, *window(), kept_);
   if (!texture) {
     delete old;
     return nullptr;

@@ -19,6 +19,9 @@ class Picture : public QQuickItem {
   // Kept read and unpacked while the scene lasts, so that the frame that first shows it does not wait for its
   // file: for the few large pictures that appear together, as the map's.
   Q_PROPERTY(bool readAhead MEMBER readAhead_)
+  // Kept among the textures shown last once it is hidden, to be shown again at once: not for a painting that
+  // comes back only when the next scene starts, such as the loading cover's.
+  Q_PROPERTY(bool kept MEMBER kept_)
 
  public:
   enum FillMode { Fit, Cover, Stretch };
@@ -59,4 +62,5 @@ class Picture : public QQuickItem {
   bool upsideDown_ = false;
   qreal detail_ = 1;
   bool readAhead_ = false;
+  bool kept_ = true;
 };
