@@ -36,7 +36,7 @@ sleep 5
 expect "shown" "> 0" "$(frames_in 3)"
 xmessage -geometry 900x1500+0+0 "over the game" 2>/dev/null &
 cover=$!
-sleep 1
+sleep 2
 expect "covered" "== 0" "$(frames_in 3)"
 kill $cover
 expect "uncovered" "> 0" "$(frames_in 3)"
