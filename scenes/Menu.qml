@@ -12,7 +12,7 @@ Group {
         Group {
             objectName: "UI"
 
-            Painting { sprite: "art/scene/title" }
+            Painting { sprite: "art/scene/title"; kept: false }
             Lettering { y: parent.height / 2 - 460 }
             Entrance { objectName: "btn_start"; text: Msg.StartGame }
             Entrance { objectName: "btn_save"; text: Msg.ChooseSlot }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays the real game under Xvfb as a player who opens the main windows again and again: the disciple list and a
 # disciple, the items, the departments, the affairs, the draws, the merchant, the head, the world map. Notes the
-# game's resident memory, and the part of it that mapped files take, every minute.
+# game's resident memory, and the part of it that mapped files take, every minute, and at the end the most
+# that it was ever resident.
 # Usage: tools/memory_trial.sh BIN_FOLDER MINUTES [DATA_FOLDER] [WIDTHxHEIGHT]
 # Needs xvfb, openbox, xdotool and pulseaudio. KEEP=DIR keeps the notes and the game's log.
 set -euo pipefail
@@ -155,6 +156,8 @@ while ((SECONDS - start < seconds)); do
 done
 note
 echo "$rounds rounds in $((SECONDS - start)) s at $size"
-awk 'NR == 2 {first = $2} {last = $2; if ($2 > most) most = $2}
-     END {printf "Resident: %d MB after the first minute, %d MB at the end, %d MB at most\n", first / 1024, last / 1024, most / 1024}' \
+# The high-water mark counts the moments between the notes too, such as the start's rendering ahead.
+awk -v highest="$(awk '/^VmHWM:/ {print $2}' "/proc/$game/status")" 'NR == 2 {first = $2} {last = $2; if ($2 > most) most = $2}
+     END {printf "Resident: %d MB after the first minute, %d MB at the end, %d MB at most; the high-water mark %d MB\n",
+                 first / 1024, last / 1024, most / 1024, highest / 1024}' \
   "$work/memory"

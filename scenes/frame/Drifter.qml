@@ -12,8 +12,9 @@ Picture {
     property real takeOff: -flightTime
     readonly property real flown: parent.visible ? Math.min(1, (Engine.beat - takeOff) / flightTime) : 1
 
-    x: route[0] + route[2] * flown
-    y: route[1] + route[3] * flown
+    // On whole pixels: a step of less than one, such as the cloud's, then moves nothing and draws nothing.
+    x: Math.round(route[0] + route[2] * flown)
+    y: Math.round(route[1] + route[3] * flown)
     height: width * 5 / 8
     mirrored: route[2] < 0
     opacity: Math.min(1, 4 * flown, 4 * (1 - flown))

@@ -7,7 +7,7 @@ Group {
     objectName: "loading"
 
     Shield {}
-    Painting { sprite: "art/scene/boot" }
+    Painting { sprite: "art/scene/boot"; kept: false }
     Lettering { y: parent.height / 2 - 230 }
     Label {
         id: words

@@ -39,7 +39,12 @@ bool IsHands(QEvent::Type type) {
 
 }  // namespace
 
-FrameTimer::FrameTimer(Stage& stage, std::function<bool()> ended) : stage_(stage), ended_(std::move(ended)) {
+FrameTimer::FrameTimer(Stage& stage, std::function<bool()> ended)
+    : stage_(stage), ended_(std::move(ended)), cover_(stage.Window(), [this](bool covered) {
+        stage_.SetCovered(covered);
+        // What changed meanwhile is drawn now, even where the screen kept what lay under the cover.
+        if (!covered) stage_.Window().update();
+      }) {
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setSingleShot(true);
   timer_.callOnTimeout([this] { Frame(); });
@@ -51,6 +56,8 @@ FrameTimer::FrameTimer(Stage& stage, std::function<bool()> ended) : stage_(stage
 
 bool FrameTimer::eventFilter(QObject*, QEvent* event) {
   const QEvent::Type type = event->type();
+  // Qt draws when it is asked to; under a cover, as when minimised, the drawing is left out.
+  if (type == QEvent::UpdateRequest) return cover_.Covered();
   if (!IsHands(type)) return false;
   sinceHands_.start();
   if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) held_ = true;

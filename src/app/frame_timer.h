@@ -6,12 +6,15 @@
 
 #include <functional>
 
+#include "app/cover_watch.h"
+
 class Stage;
 
 // Gives the stage its frames. While the player's hands are on the game, sixty a second, so that what follows
 // a finger follows it smoothly; once they have been off it for a moment, only when the beat steps or a
 // delayed call is due. Qt's own animations draw at their full rate all the same, and the world's seconds keep
-// their length, so a game left alone looks and runs as before while it wakes a fifth as often.
+// their length, so a game left alone looks and runs as before while it wakes a fifth as often. A window that
+// cannot be seen, minimised or wholly under other windows, draws nothing, and the world goes on.
 class FrameTimer : public QObject {
  public:
   // `ended` is asked before each frame; once it says yes, the application is told to quit.
@@ -30,4 +33,5 @@ class FrameTimer : public QObject {
   QElapsedTimer sinceLastFrame_;
   QElapsedTimer sinceHands_;
   bool held_ = false;
+  CoverWatch cover_;
 };

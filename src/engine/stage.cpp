@@ -63,7 +63,7 @@ void Stage::Frame(float frameTime) {
   Scheduler::Advance(frameTime);
   for (const auto& [type, component] : components_) component->Update(frameTime);
   for (const auto& [type, component] : components_) component->LateUpdate();
-  if (window_.isExposed()) bridge_.KeepBeat(Scheduler::Now());
+  if (window_.isExposed() && !covered_) bridge_.KeepBeat(Scheduler::Now());
   // A scene may send the player on as it starts, as a damaged slot does.
   while (next_) Open(*std::exchange(next_, std::nullopt));
   MakeNextAhead();

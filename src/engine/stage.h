@@ -32,6 +32,8 @@ class Stage {
   // Delayed calls, the components' updates, a scene change if one was asked for, and the store's commit.
   void Frame(float frameTime);
   void Pause();
+  // Wholly under other windows: as when minimised, the endless animations stand still.
+  void SetCovered(bool covered) { covered_ = covered; }
 
   const std::vector<SceneRecipe>& Scenes() const { return scenes_; }
   const SceneRecipe& Playing() const { return scenes_[playing_]; }
@@ -60,6 +62,7 @@ class Stage {
   std::deque<QPointer<Lazy>> ahead_;
   bool starting_ = false;
   bool windowsToReadAhead_ = false;
+  bool covered_ = false;
   std::unique_ptr<QQuickItem> root_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Component>>> components_;
   double nextCommit_ = 0;

@@ -79,7 +79,7 @@ void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGText
 }
 
 std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& look,
-                                      const QQuickWindow& window) {
+                                      const QQuickWindow& window, bool kept) {
   const auto entry = textures.try_emplace(look).first;
   CachedTexture& cached = entry->second;
   if (auto texture = cached.shown.lock()) {
@@ -100,7 +100,7 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
   cached.shown = texture;
-  Keep(entry, texture);
+  if (kept) Keep(entry, texture);
   return texture;
 }
 
@@ -180,7 +180,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const Placement placement = Placed();
   const Look look = LookAt(placement, screenDensity);
   const bool shows = !sprite_.isEmpty() && look.width > 0 && look.height > 0;
-  auto texture = !isVisible() || !shows ? nullptr : TextureOf(placement, look, *window());
+  auto texture = !isVisible() || !shows ? nullptr : TextureOf(placement, look, *window(), kept_);
   // What a picture kept hidden shows stays alive in the textures shown, to be found again as it comes back.
   if (keptHidden_ && (isVisible() || !shows)) held_ = texture;
   if (!texture) {

@@ -24,6 +24,9 @@ class Picture : public QQuickItem {
   // Keeps its texture while it is hidden, for a painting that comes back all at once and that the shelf of
   // those shown last would not keep: the sect view's mountain, which the map's paintings push off it.
   Q_PROPERTY(bool keptHidden MEMBER keptHidden_)
+  // Kept among the textures shown last once it is hidden, to be shown again at once: not for a painting that
+  // comes back only when the next scene starts, such as the loading cover's.
+  Q_PROPERTY(bool kept MEMBER kept_)
 
  public:
   enum FillMode { Fit, Cover, Stretch };
@@ -66,4 +69,5 @@ class Picture : public QQuickItem {
   bool readAhead_ = false;
   bool keptHidden_ = false;
   std::shared_ptr<QSGTexture> held_;
+  bool kept_ = true;
 };

@@ -90,6 +90,8 @@ std::optional<QByteArrayView> Verified(const OpenRender& file, const Look& look)
   return content;
 }
 
+void LetReadingMemoryGo() { std::vector<char>().swap(readInto); }
+
 // The bands of a painting are unpacked on threads of their own, which share out the unpacking and the first
 // touch of the pages.
 QImage Unpacked(QByteArrayView content, const Look& look) {

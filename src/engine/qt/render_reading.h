@@ -37,6 +37,9 @@ class OpenRender {
 // the look; nothing when it is missing or is not whole.
 std::optional<QByteArrayView> Verified(const OpenRender& file, const Look& look);
 
+// Gives back the memory that the thread reads files into, for a thread that will read little for a while.
+void LetReadingMemoryGo();
+
 // The pixels of a whole render, or a null image.
 QImage Unpacked(QByteArrayView content, const Look& look);
 

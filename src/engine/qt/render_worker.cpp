@@ -1,12 +1,14 @@
 #include "engine/qt/render_worker.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSvgRenderer>
 
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -17,6 +19,12 @@
 #include "engine/qt/resources.h"
 
 namespace {
+
+// A drawing that has been painted keeps its shapes ready to paint again, at some ten times the bytes of its
+// file. The record goes drawing by drawing, and a family look by look over the same small drawings: those
+// used last are kept within this many bytes of their files, where keeping all of them until the worker rests
+// held some 50 MB at once in a new installation.
+constexpr qint64 KeptDrawingBytes = 2 << 20;
 
 // One lambda for each kind of job.
 template <typename... Each>
@@ -48,9 +56,12 @@ RenderWorker::~RenderWorker() {
 void RenderWorker::Run(const QString& seed) {
   record_.Read(seed);
   bound_.Look();
-  // Once the pictures went to disk, the drawings and the memory that rendering them took are given back.
+  // Once the pictures went to disk, the drawings and the memory that rendering them took are given back, and
+  // the memory that it read them into, which grew to the largest file of all, the world's painting.
   const auto rest = [this] {
     drawings_.clear();
+    drawingBytes_ = 0;
+    RenderReading::LetReadingMemoryGo();
     if (std::exchange(hasRendered_, false)) malloc_trim(0);
   };
   while (const auto job = queue_.Take(rest)) Do(*job);
@@ -120,14 +131,29 @@ qint64 RenderWorker::Ensure(const Look& look, qreal density) {
       return *file.Size();
     }
   }
-  auto& drawing = drawings_[look.sprite];
-  if (!drawing) {
-    drawing = std::make_unique<QSvgRenderer>();
-    drawing->load(RenderNames::DrawingFile(game_, look.sprite));
-  }
-  if (!drawing->isValid()) return 0;
+  QSvgRenderer& drawing = DrawingOf(look.sprite);
+  if (!drawing.isValid()) return 0;
   hasRendered_ = true;
-  return Write(look, Render(*drawing, look), density);
+  return Write(look, Render(drawing, look), density);
+}
+
+QSvgRenderer& RenderWorker::DrawingOf(const QString& sprite) {
+  const auto found = std::ranges::find(drawings_, sprite, &KeptDrawing::sprite);
+  if (found != drawings_.end()) {
+    drawings_.splice(drawings_.begin(), drawings_, found);
+    return *found->drawing;
+  }
+  const QString file = RenderNames::DrawingFile(game_, sprite);
+  auto drawing = std::make_unique<QSvgRenderer>();
+  drawing->load(file);
+  const qint64 bytes = QFileInfo(file).size();
+  drawings_.push_front({sprite, std::move(drawing), bytes});
+  drawingBytes_ += bytes;
+  while (drawingBytes_ > KeptDrawingBytes && drawings_.size() > 1) {
+    drawingBytes_ -= drawings_.back().bytes;
+    drawings_.pop_back();
+  }
+  return *drawings_.front().drawing;
 }
 
 qint64 RenderWorker::Write(const Look& look, const QImage& image, qreal density) {

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include <chrono>
-#include <map>
+#include <list>
 #include <memory>
 #include <thread>
 
@@ -35,6 +35,7 @@ class RenderWorker {
   // rendered, or found, for the density is marked as shown while it lasts.
   qint64 Ensure(const Look& look, qreal density);
   qint64 Write(const Look& look, const QImage& image, qreal density);
+  QSvgRenderer& DrawingOf(const QString& sprite);
 
   const QDir game_;
   const QString folder_;
@@ -44,7 +45,14 @@ class RenderWorker {
   FolderBound bound_;
   AheadPass pass_;
   const std::chrono::seconds shownLately_;
-  std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
+  // The drawings used last, the most recent first, and the bytes of their files.
+  struct KeptDrawing {
+    QString sprite;
+    std::unique_ptr<QSvgRenderer> drawing;
+    qint64 bytes;
+  };
+  std::list<KeptDrawing> drawings_;
+  qint64 drawingBytes_ = 0;
   bool hasRendered_ = false;
 
   RenderQueue queue_;

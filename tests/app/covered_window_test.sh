@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A window wholly under another draws nothing, as a minimised one, and draws again once it is uncovered.
+# Usage: covered_window_test.sh BIN_FOLDER. Needs Xvfb, openbox, xdotool and xmessage; skipped without them.
+set -uo pipefail
+for program in Xvfb openbox xdotool xmessage; do
+  command -v $program >/dev/null || { echo "$program is not installed: skipped."; exit 77; }
+done
+source "$(dirname "$0")/../../tools/trial_start.sh" "$1" 0
+start_screen 1600x1600
+export XDG_CACHE_HOME=$work/cache
+openbox >/dev/null 2>&1 &
+
+QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
+  "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name '^Quinmora$' | head -1)
+xdotool windowsize --sync "$window" 720 1280 windowmove --sync "$window" 0 0
+
+failures=0
+drawn() { grep -c 'Frame rendered' "$work/log"; }
+frames_in() { # SECONDS; prints the frames drawn in them
+  local before
+  before=$(drawn)
+  sleep "$1"
+  echo $(($(drawn) - before))
+}
+expect() { # WHAT CONDITION FRAMES
+  if ! (($3 $2)); then
+    echo "FAILED: $1: $3 frames in 3 s"
+    failures=$((failures + 1))
+  fi
+}
+
+# The sect view under the opening tip, whose pulse and drifters move all the time.
+sleep 5
+expect "shown" "> 0" "$(frames_in 3)"
+xmessage -geometry 900x1500+0+0 "over the game" 2>/dev/null &
+cover=$!
+sleep 2
+expect "covered" "== 0" "$(frames_in 3)"
+kill $cover
+expect "uncovered" "> 0" "$(frames_in 3)"
+# Half covered, the rest of it is seen.
+xmessage -geometry 400x1500+0+0 "over half of the game" 2>/dev/null &
+cover=$!
+sleep 1
+expect "half covered" "> 0" "$(frames_in 3)"
+kill $cover
+kill -0 $game || { echo "FAILED: the game ended"; failures=$((failures + 1)); }
+exit $((failures > 0))
