@@ -31,20 +31,21 @@ expect() { # WHAT CONDITION FRAMES
   fi
 }
 
+# Frames drawn in 3 s under a window at GEOMETRY, once it has had SECONDS to be seen; the window goes after.
+frames_under() { # GEOMETRY SECONDS
+  xmessage -geometry "$1" "over the game" >/dev/null 2>&1 &
+  local cover=$!
+  sleep "$2"
+  frames_in 3
+  kill $cover
+}
+
 # The sect view under the opening tip, whose pulse and drifters move all the time.
 sleep 5
 expect "shown" "> 0" "$(frames_in 3)"
-xmessage -geometry 900x1500+0+0 "over the game" 2>/dev/null &
-cover=$!
-sleep 2
-expect "covered" "== 0" "$(frames_in 3)"
-kill $cover
+expect "covered" "== 0" "$(frames_under 900x1500+0+0 2)"
 expect "uncovered" "> 0" "$(frames_in 3)"
 # Half covered, the rest of it is seen.
-xmessage -geometry 400x1500+0+0 "over half of the game" 2>/dev/null &
-cover=$!
-sleep 1
-expect "half covered" "> 0" "$(frames_in 3)"
-kill $cover
+expect "half covered" "> 0" "$(frames_under 400x1500+0+0 1)"
 kill -0 $game || { echo "FAILED: the game ended"; failures=$((failures + 1)); }
 exit $((failures > 0))
