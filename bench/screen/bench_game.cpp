@@ -49,6 +49,8 @@ BenchGame::BenchGame(const std::function<void()>& prepare, const std::filesystem
   // And what the windows made behind the cover read ahead.
   Picture::WaitForRenderAhead();
   CloseWindows();
+  // The player looks at the sect a moment before the first tap.
+  PlayDrawn(0.5f);
 }
 
 double BenchGame::PlayDrawn(float seconds) { return PlayFrames(std::max(1, qRound(seconds / FrameTime))); }

@@ -28,6 +28,14 @@ constexpr double CommitRetryDelay = 10;
 // is mapped and given back as soon as it is freed.
 constexpr int LargestHeapBuffer = 256 << 10;
 
+// The script heap's collector marks every object of the scene at once, 5 to 10 ms in a late game, and it
+// runs as soon as what was made since its last run passes a share of what it kept. Most of that is made as
+// a window is made and opened, so left to itself it would run in the middle of an opening. It is run here
+// instead, once the windows have stood still for a moment: long enough after an opening for its animation
+// and its lists, and soon after a closing, before the player can reach the next button.
+constexpr float RestAfterOpening = 1.0f;
+constexpr float RestAfterClosing = 0.25f;
+
 Stage* current = nullptr;
 
 }  // namespace
@@ -67,6 +75,7 @@ void Stage::Frame(float frameTime) {
   // A scene may send the player on as it starts, as a damaged slot does.
   while (next_) Open(*std::exchange(next_, std::nullopt));
   MakeNextAhead();
+  CollectAtRest(frameTime);
   if (Scheduler::Now() >= nextCommit_) Commit();
 }
 
@@ -82,8 +91,30 @@ void Stage::MakeNextAhead() {
     if (const QQuickItem* made = window->Make()) Picture::RenderAhead(*made);
     break;
   }
-  // Nor were those that the windows read ahead, such as their frames: once the last is made.
-  if (ahead_.empty() && std::exchange(windowsToReadAhead_, false)) Picture::ReadAhead(*root_);
+  // Nor were those that the windows read ahead, such as their frames: once the last is made. What making
+  // them left in the script heap is collected then too, still under the cover that they were made behind.
+  if (ahead_.empty() && std::exchange(windowsToReadAhead_, false)) {
+    Picture::ReadAhead(*root_);
+    collectIn_ = 0;
+  }
+}
+
+void Stage::WatchWindows() {
+  for (Lazy* window : root_->findChildren<Lazy*>()) {
+    QObject::connect(window, &Lazy::made, root_.get(), [this, window] {
+      QQuickItem* made = window->Made();
+      QObject::connect(made, &QQuickItem::visibleChanged, root_.get(), [this, made] {
+        collectIn_ = made->isVisible() ? RestAfterOpening : RestAfterClosing;
+      });
+      collectIn_ = RestAfterOpening;
+    });
+  }
+}
+
+void Stage::CollectAtRest(float frameTime) {
+  if (!collectIn_ || (*collectIn_ -= frameTime) > 0) return;
+  collectIn_.reset();
+  qml_.collectGarbage();
 }
 
 void Stage::Pause() {
@@ -123,6 +154,7 @@ void Stage::Open(int place) {
   }
   windowsToReadAhead_ = !ahead_.empty();
   starting_ = true;
+  WatchWindows();
 
   recipe.AddComponents();
   for (const auto& [type, component] : components_) component->Start();
@@ -136,6 +168,7 @@ void Stage::Close() {
   }
   while (!components_.empty()) components_.pop_back();
   ahead_.clear();
+  collectIn_.reset();
   Scheduler::Clear();
   Audio::StopLoops();
   root_.reset();

@@ -48,6 +48,8 @@ class Stage {
   void Open(int place);
   void Close();
   void MakeNextAhead();
+  void WatchWindows();
+  void CollectAtRest(float frameTime);
   void FitCanvas();
   void Commit();
 
@@ -63,6 +65,9 @@ class Stage {
   bool starting_ = false;
   bool windowsToReadAhead_ = false;
   bool covered_ = false;
+  // How long the windows are to stand still before the script heap is collected, counting down; none
+  // while nothing was made, opened or closed since the last collection.
+  std::optional<float> collectIn_;
   std::unique_ptr<QQuickItem> root_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Component>>> components_;
   double nextCommit_ = 0;
