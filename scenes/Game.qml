@@ -84,7 +84,7 @@ Group {
                 Lazy { objectName: "ui_focus"; FollowWindow {} }
                 Lazy { objectName: "ui_newgames"; MoreGamesWindow {} }
 
-                Lazy { objectName: "ui_randomshop"; ShopWindow {} }
+                Lazy { objectName: "ui_randomshop"; ahead: true; ShopWindow {} }
                 Lazy { objectName: "ui_record"; RecordWindow {} }
                 Lazy { objectName: "ui_reward"; RewardWindow {} }
             }

@@ -25,7 +25,9 @@ void HeapOverWindowOpenings(benchmark::State& state) {
   BenchGame game;
   std::size_t opened = 0;
   ReportGrowth(state, 4 * static_cast<int>(stops.size()), [&] {
-    stops[opened++ % stops.size()].Open();
+    const TourStop& stop = stops[opened++ % stops.size()];
+    if (stop.Setup) stop.Setup();
+    stop.Open();
     game.PlayDrawn(1.0f / 64);
     game.CloseWindows();
   });

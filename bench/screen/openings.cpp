@@ -68,6 +68,10 @@ void TimeOpening(BenchGame& game, const std::function<void()>& open, Figures& fi
 // A new installation's session only opens the window, and keeps what it rendered for the next.
 Opening MeasureWindow(const TourStop& stop, const std::filesystem::path& pictures, bool returning) {
   BenchGame game(stop.Prepare, pictures);
+  if (stop.Setup) {
+    stop.Setup();
+    game.PlayFrames(1);
+  }
   Opening opening;
   if (!returning) {
     TimeOpening(game, stop.Open, opening.figures, NewInstallation);

@@ -50,6 +50,7 @@ void Visit(const TourStop& stop, const Request& request) {
                .PictureFolder = request.pictures});
   game.Wait(BootAndLoadingTime);
   game.CloseTips();
+  if (stop.Setup) stop.Setup();
   if (stop.Open) stop.Open();
   game.Run(stop.Then);
   game.Wait(0.75f);

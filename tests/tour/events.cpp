@@ -39,7 +39,7 @@ TourStop PageSpace(std::string name, int pages, PageSpaceState state, std::strin
     if (state == PageSpaceState::Open)
       Player::GodBookSpace_StudentId = AddLongNamedDisciple(NpcState_CloseStudy);
   };
-  return {name, prepare, OpenWindowOf<UI_GodBook>, then};
+  return {.Name = name, .Prepare = prepare, .Open = OpenWindowOf<UI_GodBook>, .Then = then};
 }
 
 TourStop Epilogue(int act, float seconds) {
@@ -57,7 +57,7 @@ TourStop Tournament(std::string name, int ticksLeft, std::string then = "") {
     Event::KnockoutNpcList_Round1.push_back(AddLongNamedDisciple(NpcState_Knockout));
     while (Event::KnockoutLeftTime > ticksLeft) GameLogic::CheckKnockout();
   };
-  return {name, prepare, OpenWindowOf<UI_Knockout>, then};
+  return {.Name = name, .Prepare = prepare, .Open = OpenWindowOf<UI_Knockout>, .Then = then};
 }
 
 const Tour stops{

@@ -61,12 +61,12 @@ const Tour stops{
      .Open = [] { Scene::Get<UI_ItemInfo>().OpenWindow_T(49); }},
     {.Name = "draws", .Prepare = AffordItemDraw, .Open = OpenDraws},
     {.Name = "draws-spent",
-     .Open =
+     .Setup =
          [] {
            GameLogic::CountAdDraw(DrawKind::Item);
            GameLogic::CountAdDraw(DrawKind::Disciple);
-           OpenDraws();
-         }},
+         },
+     .Open = OpenDraws},
     {.Name = "draws-item",
      .Prepare = AffordItemDraw,
      .Open = OpenDraws,

@@ -29,17 +29,11 @@ const Tour stops{
     {.Name = "pay-sheet", .Open = OpenWindowOf<UI_Pay>, .Then = AskForPack + "wait 1"},
     {.Name = "recharge-reward",
      .Prepare = [] { GameData::Player::RechargeReward01 = "get"; },
-     .Open =
-         [] {
-           Store::SetFloat("rechargeAmount", 5.98f);
-           OpenWindowOf<UI_RechargeReward>();
-         }},
+     .Setup = [] { Store::SetFloat("rechargeAmount", 5.98f); },
+     .Open = OpenWindowOf<UI_RechargeReward>},
     {.Name = "share",
-     .Open =
-         [] {
-           Store::SetString(Clock::LocalDate(), "got");
-           OpenWindowOf<UI_Share>();
-         }},
+     .Setup = [] { Store::SetString(Clock::LocalDate(), "got"); },
+     .Open = OpenWindowOf<UI_Share>},
     {.Name = "share-spent",
      .Prepare = [] { GameData::Player::ShareAwardLeft = 0; },
      .Open = OpenWindowOf<UI_Share>},
@@ -48,12 +42,12 @@ const Tour stops{
      .Open = OpenWindowOf<UI_Review>,
      .Then = "tap ui_review/window/btn_review\nplay 2"},
     {.Name = "review-paid",
-     .Open =
+     .Setup =
          [] {
            Settings::ToReview();
            Settings::GetReviewaward();
-           OpenWindowOf<UI_Review>();
-         }},
+         },
+     .Open = OpenWindowOf<UI_Review>},
     {.Name = "follow", .Open = OpenWindowOf<UI_Focus>},
     {.Name = "more-games", .Open = OpenWindowOf<UI_NewGames>},
 };

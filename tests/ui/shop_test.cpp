@@ -1,3 +1,4 @@
+#include "design/game_config.h"
 #include "screen/screen_test.h"
 #include "state/player.h"
 #include "ui/shop/shop_window.h"
@@ -30,6 +31,17 @@ TEST_F(Shop, SellsForExactlyThePriceAndThenRefuses) {
   EXPECT_EQ(Player::Gem, 0);
   EXPECT_EQ(Player::OurItemsCount[KnownItem::ForgeStone], stones + 120);
   EXPECT_TRUE(said.Has(Msg::NotEnoughGems));
+}
+
+// The merchant is made behind the loading cover with its goods laid out, so that no visit makes a row.
+TEST_F(Shop, HasItsGoodsLaidOutBeforeTheFirstVisit) {
+  FoundWorld();
+  Enter();
+  const Node grid = game->At("ui_randomshop/window/img_back/scroll/grid");
+  const std::size_t made = grid.Children().size();
+  EXPECT_GE(made, std::size(GameConfig::RandomShop));
+  Scene::Get<UI_RandomShop>().OpenWindow();
+  EXPECT_EQ(grid.Children().size(), made);
 }
 
 }  // namespace

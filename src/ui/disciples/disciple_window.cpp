@@ -59,6 +59,7 @@ UI_NpcInfo::UI_NpcInfo()
       rows_(info_, PersonRows::Artefacts::FirstSlot, std::bind_front(&UI_NpcInfo::ViewItem, this)),
       stars_(info_["Talent/star"], {}, "lv"),
       nameInput_(info_["changename"], std::bind_front(&UI_NpcInfo::ChangeNpcName, this)) {
+  thisUI.WhenMade([this] { rows_.Reserve(); });
   info_["btn_left"].OnClick([this] { ViewAnotherNpcInfo(true); });
   info_["btn_right"].OnClick([this] { ViewAnotherNpcInfo(false); });
   BindActions();

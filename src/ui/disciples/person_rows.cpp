@@ -93,6 +93,13 @@ void PersonRows::Show(int PId) {
   });
 }
 
+void PersonRows::Reserve() {
+  characterList_.Reserve(std::ssize(Npc::Character));
+  buffList_.Reserve(std::ssize(Npc::Buff));
+  skillList_.Reserve(std::ssize(Npc::Skill));
+  itemList_.Reserve(artefacts_ == Artefacts::Held ? std::ssize(Npc::Fabao) : 1);
+}
+
 void PersonRows::Clear() {
   for (RowList* list : {&characterList_, &buffList_, &skillList_, &itemList_}) list->Clear();
 }

@@ -19,6 +19,8 @@ class PersonRows {
   // Makes every row match the person's slots as they are now. Cheap enough for each refresh.
   void Show(int PId);
   void Clear();
+  // Makes a row for every slot, so that a window made ahead fills its first person without making any.
+  void Reserve();
 
  private:
   Artefacts artefacts_;

@@ -38,6 +38,7 @@ UI_HeadInfo::UI_HeadInfo()
       curInfo_(thisUI["window/img_back"]),
       rows_(curInfo_, PersonRows::Artefacts::Held, ViewItem),
       changeName_(curInfo_["changename"], std::bind_front(&UI_HeadInfo::ChangeNpcName, this)) {
+  thisUI.WhenMade([this] { rows_.Reserve(); });
   curInfo_["btn_changename"].OnClick([this] { changeName_.Open(); });
   curInfo_["btn_give_artefact"].OnClick([] { OpenItemList(ItemType::Artefact); });
   curInfo_["btn_give_pill"].OnClick([] { OpenItemList(ItemType::Pill); });

@@ -14,7 +14,10 @@ UI_RandomShop::UI_RandomShop()
           Scene::Get<UI_ItemInfo>().OpenWindow_T(GameConfig::RandomShop[row.Tag().ID].ItemId);
         });
         row["btn_buy"].OnClick([this, row] { Buy(row.Tag().ID); });
-      }) {}
+      }) {
+  // The goods are the same at every visit, so the merchant made ahead has them laid out before the first.
+  thisUI.WhenMade([this] { LoadData(); });
+}
 
 void UI_RandomShop::OpenWindow() {
   LoadData();

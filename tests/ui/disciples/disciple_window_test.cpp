@@ -1,6 +1,8 @@
 #include "ui/disciples/disciple_window.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "screen/screen_test.h"
 #include "sim/buffs.h"
@@ -90,6 +92,25 @@ TEST_F(DiscipleWindow, RowsAndStarsAlwaysMatchThePersonShown) {
   EXPECT_EQ(CountShown("skill/scroll/grid"), 0);
   Open(GameData::Schools::HeadId[1]);
   Run("shown ui_npcInfo/window/img_back2/school\nhidden ui_npcInfo/window/img_back");
+}
+
+// The window is made behind the loading cover, with a row for every slot, so that no opening makes one.
+TEST_F(DiscipleWindow, ItsFirstOpeningMakesNoRows) {
+  const int veteran = AddDisciple(3);
+  BuffManager::AddBuff(veteran, BuffType_Hurt);
+  Enter();
+  GameLogic::WorldTimePause();
+  const auto counts = [this] {
+    std::vector<std::size_t> rows;
+    for (const char* list : {"character", "buff", "skill", "item"})
+      rows.push_back(At(std::string(list) + "/scroll/grid").Children().size());
+    return rows;
+  };
+  const std::vector<std::size_t> made = counts();
+  Open(veteran);
+  EXPECT_GT(CountShown("buff/scroll/grid"), 0);
+  EXPECT_GT(CountShown("skill/scroll/grid"), 0);
+  EXPECT_EQ(counts(), made);
 }
 
 TEST_F(DiscipleWindow, LeadsToEveryDetailAndToTheStore) {
