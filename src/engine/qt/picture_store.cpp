@@ -43,6 +43,10 @@ void ReadAhead(std::vector<Placement> paintings) {
   if (worker) worker->Queue().ReadAhead(std::move(paintings));
 }
 
+void Ask(const Look& look) {
+  if (worker) worker->Queue().Ask(look);
+}
+
 QImage Read(const Look& look) {
   static const QDir game(Resources::File({}));
   if (!worker) return {};
