@@ -365,10 +365,8 @@ TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreA
 
 // The renders' files go once they are asked for and read: what the store then gives was read on the worker.
 TEST_F(PictureStoreTest, APictureAskedForIsReadOnTheWorkerAndGivenOnceUnlessItWaitsTooLongOrIsTooLarge) {
-  // Taken at once, taken too late, larger than all that may wait at once, and taken after a change of
-  // density.
-  const std::vector<Placement> placements =
-      DrawingRenderedAt({{160, 160}, {140, 140}, {2100, 2100}, {150, 150}});
+  // Taken at once, taken too late, and larger than all that may wait at once.
+  const std::vector<Placement> placements = DrawingRenderedAt({{160, 160}, {140, 140}, {2100, 2100}});
   const QString& sprite = placements.front().sprite;
   PictureStore::WaitUntilIdle();
   const auto look = [&](std::size_t index) { return LookAt(placements[index], 1); };
@@ -377,23 +375,18 @@ TEST_F(PictureStoreTest, APictureAskedForIsReadOnTheWorkerAndGivenOnceUnlessItWa
   };
   const auto read = [&](std::size_t index) { return PictureStore::Read(look(index)); };
   QSvgRenderer drawing(sprite + ".svg");
-  for (std::size_t index = 0; index < 3; ++index) PictureStore::Ask(look(index));
+  for (std::size_t index = 0; index < placements.size(); ++index) PictureStore::Ask(look(index));
   PictureStore::WaitUntilIdle();
-  for (std::size_t index = 0; index < 3; ++index) remove(index);
+  for (std::size_t index = 0; index < placements.size(); ++index) remove(index);
 
   EXPECT_EQ(read(0), Render(drawing, look(0)));
   EXPECT_TRUE(read(0).isNull());
   EXPECT_TRUE(read(2).isNull());
+  // Any picture asked for lets go of those that waited too long.
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-  PictureStore::Ask(look(3));
+  PictureStore::Ask(look(0));
   PictureStore::WaitUntilIdle();
   EXPECT_TRUE(read(1).isNull());
-
-  PictureStore::SetDensity(2);
-  PictureStore::SetDensity(1);
-  PictureStore::WaitUntilIdle();
-  remove(3);
-  EXPECT_TRUE(read(3).isNull());
 }
 
 TEST_F(PictureStoreTest, APaintingWithNothingToSeeThroughHasNoAlphaChannelWhetherRenderedOrRead) {

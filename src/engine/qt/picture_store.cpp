@@ -44,7 +44,9 @@ void ReadAhead(std::vector<Placement> paintings) {
 }
 
 void Ask(const Look& look) {
-  if (worker) worker->Queue().Ask(look);
+  // The main thread's heap holds the pixels that it shows, as when it reads them itself: those read on
+  // other threads would stay in heaps of their own.
+  if (worker) worker->Queue().Ask(look, [&] { return RenderReading::Blank(look); });
 }
 
 QImage Read(const Look& look) {

@@ -38,17 +38,17 @@ void RenderQueue::SetDensity(qreal density) {
   });
 }
 
-void RenderQueue::Ask(const Look& look) {
+void RenderQueue::Ask(const Look& look, const std::function<QImage()>& blank) {
   Change([&] {
     ForgetUntakenAnswers();
     if (ready_.contains(look) || answered_.contains(look) || reading_ == look ||
-        std::ranges::count(asked_, look) || std::ranges::count(askedReading_, look))
+        std::ranges::count(asked_, look, &Asked::look) || std::ranges::count(askedReading_, look))
       return;
     qint64 bytes = look.Bytes();
-    for (const Look& waiting : asked_) bytes += waiting.Bytes();
+    for (const Asked& waiting : asked_) bytes += waiting.look.Bytes();
     for (const Look& reading : askedReading_) bytes += reading.Bytes();
     for (const auto& [answered, answer] : answered_) bytes += answered.Bytes();
-    if (bytes <= MostAsked) asked_.push_back(look);
+    if (bytes <= MostAsked) asked_.push_back({look, blank()});
   });
 }
 
@@ -84,7 +84,8 @@ void RenderQueue::Stop() {
 QImage RenderQueue::Ready(const Look& look) {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [&] { return reading_ != look && !std::ranges::count(askedReading_, look); });
-  if (const auto asked = std::ranges::find(asked_, look); asked != asked_.end()) asked_.erase(asked);
+  if (const auto asked = std::ranges::find(asked_, look, &Asked::look); asked != asked_.end())
+    asked_.erase(asked);
   if (const auto answer = answered_.find(look); answer != answered_.end()) {
     const ReadAheadImage read = std::move(answer->second.read);
     answered_.erase(answer);
@@ -201,12 +202,13 @@ void RenderQueue::Read(const Look& look, QImage image, QByteArray file) {
   idle_.notify_all();
 }
 
-std::optional<Look> RenderQueue::NextAsked() {
+std::optional<RenderQueue::Asked> RenderQueue::NextAsked() {
   const std::scoped_lock lock(mutex_);
   if (asked_.empty() || stopping_) return std::nullopt;
-  askedReading_.push_back(asked_.front());
+  Asked next = std::move(asked_.front());
   asked_.pop_front();
-  return askedReading_.back();
+  askedReading_.push_back(next.look);
+  return next;
 }
 
 std::size_t RenderQueue::AskedWaiting() {

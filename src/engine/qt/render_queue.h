@@ -66,10 +66,10 @@ class RenderQueue {
   void WaitUntilIdle();
   void Stop();
 
-  // A picture that is about to be shown, as the window that holds it opens: the worker reads it while the
-  // main thread goes on with the opening, and the frame that shows it takes it once. What no frame took soon
-  // goes.
-  void Ask(const Look& look);
+  // A picture that is about to be shown, as the window that holds it opens: the worker reads it into `blank`,
+  // made at once if the look is taken, while the main thread goes on with the opening, and the frame that
+  // shows it takes it once. What no frame took soon goes.
+  void Ask(const Look& look, const std::function<QImage()>& blank);
 
   // The pixels read ahead, shared with the worker, or asked for and read, or a null image; waits if the
   // worker is reading them. A look asked for that the worker has not begun is left to the main thread.
@@ -95,9 +95,13 @@ class RenderQueue {
   bool StartReading(const Look& look);  // false when it is kept already or the reading stops
   bool ShouldStopReading();
   void Read(const Look& look, QImage image, QByteArray file);
-  // The next look asked for, which is being read from now on, or nothing when none is left; and how many
-  // wait.
-  std::optional<Look> NextAsked();
+  // The next look asked for, which is being read from now on, with the memory for it, or nothing when none is
+  // left; and how many wait.
+  struct Asked {
+    Look look;
+    QImage blank;
+  };
+  std::optional<Asked> NextAsked();
   std::size_t AskedWaiting();
   void Answer(const Look& look, QImage image, QByteArray file);
 
@@ -122,7 +126,7 @@ class RenderQueue {
   bool readStale_ = false;
   std::vector<Placement> toRead_;
   std::map<Look, ReadAheadImage> ready_;
-  std::deque<Look> asked_;
+  std::deque<Asked> asked_;
   std::vector<Look> askedReading_;
   struct Answered {
     ReadAheadImage read;

@@ -27,6 +27,8 @@ thread_local std::vector<char> readInto;
 // large images go into huge pages where the kernel has them, which halves the time of reading a painting.
 constexpr qint64 HugePage = 2 << 20;
 
+}  // namespace
+
 QImage Blank(const Look& look) {
   if (look.Bytes() < HugePage) return {look.width, look.height, QImage::Format_ARGB32_Premultiplied};
   void* pixels = mmap(nullptr, look.Bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -49,8 +51,6 @@ QImage Blank(const Look& look) {
           release,
           new Pages{pixels, look.Bytes()}};
 }
-
-}  // namespace
 
 // Whatever lies in a render's place, opening it cannot wait: a pipe or a device opens at once and is then
 // found not to be a file, and a link is not followed, since no render is one.
@@ -94,8 +94,8 @@ void LetReadingMemoryGo() { std::vector<char>().swap(readInto); }
 
 // The bands of a painting are unpacked on threads of their own, which share out the unpacking and the first
 // touch of the pages.
-QImage Unpacked(QByteArrayView content, const Look& look) {
-  QImage image = Blank(look);
+QImage Unpacked(QByteArrayView content, const Look& look, QImage blank) {
+  QImage image = blank.isNull() ? Blank(look) : std::move(blank);
   if (image.isNull() || image.sizeInBytes() != look.Bytes()) return {};
   const auto bands = RenderFormat::BandsIn(content, look);
   if (!bands) return {};
@@ -123,12 +123,12 @@ QImage Unpacked(QByteArrayView content, const Look& look) {
   return image;
 }
 
-QImage ReadRender(const QString& path, const Look& look, bool shown) {
+QImage ReadRender(const QString& path, const Look& look, bool shown, QImage blank) {
   const OpenRender file(path);
   const auto content = Verified(file, look);
   if (!content) return {};
   if (shown) file.MarkShown();
-  return Unpacked(*content, look);
+  return Unpacked(*content, look, std::move(blank));
 }
 
 }  // namespace RenderReading

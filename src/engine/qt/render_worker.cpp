@@ -105,12 +105,13 @@ void RenderWorker::Do(const RenderQueue::Job& job) {
 }
 
 void RenderWorker::ReadAsked() {
-  const auto readOne = [this](const QDir& game, const QDir& renders, const Look& look) {
+  const auto readOne = [this](const QDir& game, const QDir& renders, RenderQueue::Asked asked) {
+    const Look& look = asked.look;
     QImage image;
     QByteArray file;
     if (look.width > 0 && look.height > 0 && !RenderNames::DigestOf(game, look.sprite).isEmpty()) {
       const QString path = renders.filePath(RenderNames::FileOf(game, look));
-      image = RenderReading::ReadRender(path, look, true);
+      image = RenderReading::ReadRender(path, look, true, std::move(asked.blank));
       file = QFile::encodeName(path);
     }
     queue_.Answer(look, std::move(image), std::move(file));
@@ -119,11 +120,11 @@ void RenderWorker::ReadAsked() {
   const auto readAll = [&, game = game_.path(), folder = folder_] {
     const QDir ownGame(game);
     const QDir ownRenders(folder);
-    while (const auto look = queue_.NextAsked()) readOne(ownGame, ownRenders, *look);
+    while (auto asked = queue_.NextAsked()) readOne(ownGame, ownRenders, std::move(*asked));
   };
   const QDir renders(folder_);
   std::vector<std::thread> helpers;
-  while (const auto look = queue_.NextAsked()) {
+  while (auto asked = queue_.NextAsked()) {
     if (helpers.size() < MostReadingHelpers && queue_.AskedWaiting() >= AskedForAHelper) {
       // A process that may start no more threads reads them alone.
       try {
@@ -131,7 +132,7 @@ void RenderWorker::ReadAsked() {
       } catch (const std::system_error&) {
       }
     }
-    readOne(game_, renders, *look);
+    readOne(game_, renders, std::move(*asked));
   }
   for (std::thread& helper : helpers) helper.join();
 }
