@@ -61,8 +61,20 @@ class PictureStoreTest : public ::testing::Test {
     return InFolder(pictures, PictureStore::FileOf(LookAt(placement, 1)));
   }
 
+  // Placements of a red drawing of its own, at the given sizes, rendered ahead at the density of 1.
+  std::vector<Placement> DrawingRenderedAt(std::initializer_list<QSizeF> sizes) {
+    const QString sprite = InFolder(art, "drawing");
+    WriteDrawing(sprite + ".svg", "red");
+    Open(1);
+    std::vector<Placement> placements;
+    for (const QSizeF size : sizes) placements.push_back({sprite, size});
+    PictureStore::RenderAhead(placements);
+    return placements;
+  }
+
   TempDir folder;
   TempDir pictures;
+  TempDir art;
   Driver game{{.DataFolder = folder.Path(),
                .Scenes = {{"bench", QUINMORA_TESTS "/engine/Workbench.qml", {}, [] {}}}}};
 };
@@ -326,14 +338,9 @@ TEST_F(PictureStoreTest, APipeInThePlaceOfTheRecordHoldsNothing) {
 }
 
 TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreAsked) {
-  const TempDir art;
-  const QString sprite = InFolder(art, "drawing");
-  WriteDrawing(sprite + ".svg", "red");
-  Open(1);
   // Two pictures as large as any, of which only one fits beside the small one.
-  const std::vector<Placement> placements = {
-      {sprite, {160, 160}}, {sprite, {4000, 4000}}, {sprite, {4000, 3000}}};
-  PictureStore::RenderAhead(placements);
+  const std::vector<Placement> placements = DrawingRenderedAt({{160, 160}, {4000, 4000}, {4000, 3000}});
+  const QString& sprite = placements.front().sprite;
   PictureStore::ReadAhead(placements);
   PictureStore::WaitUntilIdle();
   std::vector<QImage> rendered;
@@ -354,6 +361,32 @@ TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreA
   PictureStore::ReadAhead({});
   PictureStore::WaitUntilIdle();
   for (std::size_t index = 0; index < placements.size(); ++index) EXPECT_TRUE(read(index).isNull());
+}
+
+// The renders' files go once they are asked for and read: what the store then gives was read on the worker.
+TEST_F(PictureStoreTest, APictureAskedForIsReadOnTheWorkerAndGivenOnceUnlessItWaitsTooLongOrIsTooLarge) {
+  // Taken at once, taken too late, and larger than all that may wait at once.
+  const std::vector<Placement> placements = DrawingRenderedAt({{160, 160}, {140, 140}, {2100, 2100}});
+  const QString& sprite = placements.front().sprite;
+  PictureStore::WaitUntilIdle();
+  const auto look = [&](std::size_t index) { return LookAt(placements[index], 1); };
+  const auto remove = [&](std::size_t index) {
+    ASSERT_TRUE(QFile::remove(InFolder(pictures, PictureStore::FileOf(look(index)))));
+  };
+  const auto read = [&](std::size_t index) { return PictureStore::Read(look(index)); };
+  QSvgRenderer drawing(sprite + ".svg");
+  for (std::size_t index = 0; index < placements.size(); ++index) PictureStore::Ask(look(index));
+  PictureStore::WaitUntilIdle();
+  for (std::size_t index = 0; index < placements.size(); ++index) remove(index);
+
+  EXPECT_EQ(read(0), Render(drawing, look(0)));
+  EXPECT_TRUE(read(0).isNull());
+  EXPECT_TRUE(read(2).isNull());
+  // Any picture asked for lets go of those that waited too long.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  PictureStore::Ask(look(0));
+  PictureStore::WaitUntilIdle();
+  EXPECT_TRUE(read(1).isNull());
 }
 
 TEST_F(PictureStoreTest, APaintingWithNothingToSeeThroughHasNoAlphaChannelWhetherRenderedOrRead) {

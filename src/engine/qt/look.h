@@ -34,6 +34,7 @@ struct Look {
 
   auto Tied() const { return std::tie(sprite, width, height, fillMode, mirrored, upsideDown); }
   bool operator<(const Look& other) const { return Tied() < other.Tied(); }
+  bool operator==(const Look& other) const { return Tied() == other.Tied(); }
   qint64 Bytes() const { return 4LL * width * height; }
 };
 

@@ -129,7 +129,10 @@ class PictureNode : public QSGNode {
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
-  connect(this, &Picture::changed, this, &QQuickItem::update);
+  connect(this, &Picture::changed, this, [this] {
+    update();
+    AskAhead();
+  });
 }
 
 void Picture::SetScreenDensity(QQuickItem* canvas, qreal density) {
@@ -174,6 +177,17 @@ Placement Picture::Placed() const {
   return {sprite_, size(), detail_, static_cast<int>(fillMode_), mirrored_, upsideDown_};
 }
 
+// A picture that comes into sight, as the window that holds it opens or its row is filled, has its render
+// read on the worker while the opening goes on, so that the frame that shows it finds the pixels unpacked.
+void Picture::AskAhead() const {
+  if (!window() || !isVisible() || sprite_.isEmpty() || size().isEmpty() || !PictureStore::IsOpen()) return;
+  const Look look = LookAt(Placed(), screenDensity);
+  if (look.width <= 0 || look.height <= 0) return;
+  const auto found = textures.find(look);
+  if (found == textures.end() || (found->second.shown.expired() && !found->second.kept))
+    PictureStore::Ask(look);
+}
+
 // A hidden picture lets its texture go, so that the pixels in memory are those shown and the smaller ones
 // kept for a while; a window that closes gives its paintings back.
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -194,11 +208,17 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
-  if (change == ItemVisibleHasChanged) update();
+  if (change == ItemVisibleHasChanged) {
+    update();
+    if (data.boolValue) AskAhead();
+  }
   QQuickItem::itemChange(change, data);
 }
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
-  if (now.size() != before.size()) update();
   QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) {
+    update();
+    AskAhead();
+  }
 }

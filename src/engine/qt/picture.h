@@ -60,6 +60,7 @@ class Picture : public QQuickItem {
   static std::vector<Placement> PlacementsUnder(const QQuickItem& root, bool readAheadOnly);
 
   Placement Placed() const;
+  void AskAhead() const;
 
   QString sprite_;
   FillMode fillMode_ = Fit;

@@ -43,6 +43,12 @@ void ReadAhead(std::vector<Placement> paintings) {
   if (worker) worker->Queue().ReadAhead(std::move(paintings));
 }
 
+void Ask(const Look& look) {
+  // The main thread's heap holds the pixels that it shows, as when it reads them itself: those read on
+  // other threads would stay in heaps of their own.
+  if (worker) worker->Queue().Ask(look, [&] { return RenderReading::Blank(look); });
+}
+
 QImage Read(const Look& look) {
   static const QDir game(Resources::File({}));
   if (!worker) return {};

@@ -38,6 +38,9 @@ void RenderAhead(std::vector<Placement> placements);
 // to read in the frame that shows them.
 void ReadAhead(std::vector<Placement> paintings);
 
+// A picture about to be shown, read on the worker meanwhile.
+void Ask(const Look& look);
+
 // A null image when it has not been rendered yet, or its file is not whole.
 QImage Read(const Look& look);
 

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/qt/render_format.h"
@@ -11,23 +12,34 @@ namespace RenderNames {
 
 namespace {
 
-thread_local std::unordered_map<QString, QByteArray> digests;
+// Shared by the threads, by the drawing's file: the worker has read most of the drawings before a window
+// shows them, and reading a drawing again in the frame that first shows it cost as much as unpacking its
+// pixels.
+std::mutex digestsMutex;
+std::unordered_map<QString, QByteArray> digests;
 
 }  // namespace
 
 QString DrawingFile(const QDir& game, const QString& sprite) { return game.filePath(sprite + ".svg"); }
 
-const QByteArray& DigestOf(const QDir& game, const QString& sprite) {
-  const auto [entry, isNew] = digests.try_emplace(sprite);
-  if (isNew) {
-    QFile file(DrawingFile(game, sprite));
-    if (file.open(QIODevice::ReadOnly))
-      entry->second = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+QByteArray DigestOf(const QDir& game, const QString& sprite) {
+  const QString path = DrawingFile(game, sprite);
+  {
+    const std::scoped_lock lock(digestsMutex);
+    if (const auto found = digests.find(path); found != digests.end()) return found->second;
   }
-  return entry->second;
+  QByteArray digest;
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly))
+    digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+  const std::scoped_lock lock(digestsMutex);
+  return digests.try_emplace(path, std::move(digest)).first->second;
 }
 
-void ForgetDigests() { digests.clear(); }
+void ForgetDigests() {
+  const std::scoped_lock lock(digestsMutex);
+  digests.clear();
+}
 
 QString FileOf(const QDir& game, const Look& look) {
   QCryptographicHash hash(QCryptographicHash::Md5);

@@ -15,10 +15,10 @@ inline const QString Suffix = ".pixels";
 
 QString DrawingFile(const QDir& game, const QString& sprite);
 
-// Of the drawing's file, read once by each thread; empty when there is no such drawing.
-const QByteArray& DigestOf(const QDir& game, const QString& sprite);
+// Of the drawing's file, read once by whichever thread asks first; empty when there is no such drawing.
+QByteArray DigestOf(const QDir& game, const QString& sprite);
 
-// So that this thread reads the drawings anew, as the next run of the game does.
+// So that the drawings are read anew, as the next run of the game does.
 void ForgetDigests();
 
 QString FileOf(const QDir& game, const Look& look);

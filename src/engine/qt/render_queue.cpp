@@ -3,7 +3,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// What the pictures asked for may hold at once, answered or waiting: more than a window's first frame shows.
+constexpr qint64 MostAsked = 16 << 20;
+
+// An answer that no frame has taken by then is for a picture that was hidden again before it was shown.
+constexpr std::chrono::seconds AnswerKept{1};
+
+}  // namespace
 
 template <typename Edit>
 void RenderQueue::Change(Edit edit) {
@@ -22,7 +33,28 @@ void RenderQueue::SetDensity(qreal density) {
     // The screen shows the renders of the new density from now on.
     letGo_.insert(letGo_.end(), shown_.begin(), shown_.end());
     shown_.clear();
+    asked_.clear();
+    answered_.clear();
   });
+}
+
+void RenderQueue::Ask(const Look& look, const std::function<QImage()>& blank) {
+  Change([&] {
+    ForgetUntakenAnswers();
+    if (ready_.contains(look) || answered_.contains(look) || reading_ == look ||
+        std::ranges::count(asked_, look, &Asked::look) || std::ranges::count(askedReading_, look))
+      return;
+    qint64 bytes = look.Bytes();
+    for (const Asked& waiting : asked_) bytes += waiting.look.Bytes();
+    for (const Look& reading : askedReading_) bytes += reading.Bytes();
+    for (const auto& [answered, answer] : answered_) bytes += answered.Bytes();
+    if (bytes <= MostAsked) asked_.push_back({look, blank()});
+  });
+}
+
+void RenderQueue::ForgetUntakenAnswers() {
+  const auto before = std::chrono::steady_clock::now() - AnswerKept;
+  std::erase_if(answered_, [&](const auto& entry) { return entry.second.when <= before; });
 }
 
 void RenderQueue::Ahead(std::vector<Placement> placements) {
@@ -51,7 +83,15 @@ void RenderQueue::Stop() {
 
 QImage RenderQueue::Ready(const Look& look) {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [&] { return !reading_ || *reading_ < look || look < *reading_; });
+  idle_.wait(lock, [&] { return reading_ != look && !std::ranges::count(askedReading_, look); });
+  if (const auto asked = std::ranges::find(asked_, look, &Asked::look); asked != asked_.end())
+    asked_.erase(asked);
+  if (const auto answer = answered_.find(look); answer != answered_.end()) {
+    const ReadAheadImage read = std::move(answer->second.read);
+    answered_.erase(answer);
+    if (!read.image.isNull()) AddShown(read.file);
+    return read.image;
+  }
   const auto found = ready_.find(look);
   if (found == ready_.end()) return {};
   // Shown now, so that the folder keeps it.
@@ -79,8 +119,8 @@ bool RenderQueue::MarkShownIsDue() const {
 }
 
 bool RenderQueue::IsIdleApartFromThis() const {
-  return letGo_.empty() && !restart_ && !readStale_ && rendered_.empty() && urgent_.empty() &&
-         backlog_.empty();
+  return asked_.empty() && letGo_.empty() && !restart_ && !readStale_ && rendered_.empty() &&
+         urgent_.empty() && backlog_.empty();
 }
 
 std::optional<RenderQueue::Job> RenderQueue::Take(const std::function<void()>& beforeResting) {
@@ -101,7 +141,9 @@ std::optional<RenderQueue::Job> RenderQueue::Take(const std::function<void()>& b
   if (stopping_) return std::nullopt;
   busy_ = true;
   Job job{density_, Restart{}};
-  if (!letGo_.empty()) {
+  if (!asked_.empty()) {
+    job.what = ReadAsked{};
+  } else if (!letGo_.empty()) {
     job.what = LetGo{std::exchange(letGo_, {})};
   } else if (MarkShownIsDue()) {
     job.what = MarkShown{{shown_.begin(), shown_.end()}};
@@ -156,6 +198,30 @@ void RenderQueue::Read(const Look& look, QImage image, QByteArray file) {
     reading_.reset();
     if (!image.isNull() && !readStale_)
       ready_.emplace(look, ReadAheadImage{std::move(image), std::move(file)});
+  }
+  idle_.notify_all();
+}
+
+std::optional<RenderQueue::Asked> RenderQueue::NextAsked() {
+  const std::scoped_lock lock(mutex_);
+  if (asked_.empty() || stopping_) return std::nullopt;
+  Asked next = std::move(asked_.front());
+  asked_.pop_front();
+  askedReading_.push_back(next.look);
+  return next;
+}
+
+std::size_t RenderQueue::AskedWaiting() {
+  const std::scoped_lock lock(mutex_);
+  return asked_.size();
+}
+
+void RenderQueue::Answer(const Look& look, QImage image, QByteArray file) {
+  {
+    const std::scoped_lock lock(mutex_);
+    std::erase(askedReading_, look);
+    answered_.insert_or_assign(
+        look, Answered{{std::move(image), std::move(file)}, std::chrono::steady_clock::now()});
   }
   idle_.notify_all();
 }

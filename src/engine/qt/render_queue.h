@@ -48,9 +48,11 @@ class RenderQueue {
   struct LetGo {
     std::vector<QByteArray> files;
   };
+  // The pictures that are about to be shown, first of all: see `Ask`.
+  struct ReadAsked {};
   struct Job {
     qreal density;
-    std::variant<Restart, Write, Ensure, ReadPaintings, MarkShown, LetGo> what;
+    std::variant<Restart, Write, Ensure, ReadPaintings, MarkShown, LetGo, ReadAsked> what;
   };
 
   RenderQueue(qreal density, std::chrono::seconds markShownEvery)
@@ -64,7 +66,13 @@ class RenderQueue {
   void WaitUntilIdle();
   void Stop();
 
-  // The pixels read ahead, shared with the worker, or a null image; waits if the worker is reading them.
+  // A picture that is about to be shown, as the window that holds it opens: the worker reads it into `blank`,
+  // made at once if the look is taken, while the main thread goes on with the opening, and the frame that
+  // shows it takes it once. What no frame took soon goes.
+  void Ask(const Look& look, const std::function<QImage()>& blank);
+
+  // The pixels read ahead, shared with the worker, or asked for and read, or a null image; waits if the
+  // worker is reading them. A look asked for that the worker has not begun is left to the main thread.
   QImage Ready(const Look& look);
 
   // The file of a render that this copy shows or has ready to show, read, written or found whole at the
@@ -87,9 +95,19 @@ class RenderQueue {
   bool StartReading(const Look& look);  // false when it is kept already or the reading stops
   bool ShouldStopReading();
   void Read(const Look& look, QImage image, QByteArray file);
+  // The next look asked for, which is being read from now on, with the memory for it, or nothing when none is
+  // left; and how many wait.
+  struct Asked {
+    Look look;
+    QImage blank;
+  };
+  std::optional<Asked> NextAsked();
+  std::size_t AskedWaiting();
+  void Answer(const Look& look, QImage image, QByteArray file);
 
  private:
   bool IsIdleApartFromThis() const;
+  void ForgetUntakenAnswers();
   void AddShown(QByteArray file);
   bool MarkShownIsDue() const;
   template <typename Edit>
@@ -108,6 +126,13 @@ class RenderQueue {
   bool readStale_ = false;
   std::vector<Placement> toRead_;
   std::map<Look, ReadAheadImage> ready_;
+  std::deque<Asked> asked_;
+  std::vector<Look> askedReading_;
+  struct Answered {
+    ReadAheadImage read;
+    std::chrono::steady_clock::time_point when;
+  };
+  std::map<Look, Answered> answered_;
   std::optional<Look> reading_;
   bool busy_ = false;
   bool stopping_ = false;

@@ -20,12 +20,42 @@ namespace RenderReading {
 namespace {
 
 // Files are read into memory that each thread keeps, as large as the largest file read so far: pages touched
-// for the first time would cost more than the reading.
-thread_local std::vector<char> readInto;
+// for the first time would cost more than the reading. It is mapped apart from the heap, so that a thread
+// that lets it go, or ends, gives it back whole: in a thread's own heap it would stay there.
+class ReadingMemory {
+ public:
+  ~ReadingMemory() { LetGo(); }
+
+  // Twice as large at each step, so that a thread that reads ever larger files seldom maps afresh.
+  char* AtLeast(qint64 bytes) {
+    if (bytes <= bytes_) return start_;
+    const qint64 grown = std::max(bytes, 2 * bytes_);
+    LetGo();
+    void* pages = mmap(nullptr, static_cast<std::size_t>(grown), PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) return nullptr;
+    start_ = static_cast<char*>(pages);
+    bytes_ = grown;
+    return start_;
+  }
+
+  void LetGo() {
+    if (start_) munmap(start_, static_cast<std::size_t>(bytes_));
+    start_ = nullptr;
+    bytes_ = 0;
+  }
+
+ private:
+  char* start_ = nullptr;
+  qint64 bytes_ = 0;
+};
+thread_local ReadingMemory readInto;
 
 // A painting's pixels fill thousands of pages, and the first touch of each costs more than unpacking into it:
 // large images go into huge pages where the kernel has them, which halves the time of reading a painting.
 constexpr qint64 HugePage = 2 << 20;
+
+}  // namespace
 
 QImage Blank(const Look& look) {
   if (look.Bytes() < HugePage) return {look.width, look.height, QImage::Format_ARGB32_Premultiplied};
@@ -49,8 +79,6 @@ QImage Blank(const Look& look) {
           release,
           new Pages{pixels, look.Bytes()}};
 }
-
-}  // namespace
 
 // Whatever lies in a render's place, opening it cannot wait: a pipe or a device opens at once and is then
 // found not to be a file, and a link is not followed, since no render is one.
@@ -84,18 +112,19 @@ void OpenRender::MarkShown() const { futimens(file_, nullptr); }
 std::optional<QByteArrayView> Verified(const OpenRender& file, const Look& look) {
   const auto size = file.Size();
   if (!size || *size > RenderFormat::LargestFile(look)) return std::nullopt;
-  if (static_cast<qint64>(readInto.size()) < *size) readInto.resize(static_cast<std::size_t>(*size));
-  const QByteArrayView content(readInto.data(), *size);
-  if (!file.ReadAt(0, readInto.data(), *size) || !RenderFormat::Whole(content, look)) return std::nullopt;
+  char* const into = readInto.AtLeast(*size);
+  if (!into) return std::nullopt;
+  const QByteArrayView content(into, *size);
+  if (!file.ReadAt(0, into, *size) || !RenderFormat::Whole(content, look)) return std::nullopt;
   return content;
 }
 
-void LetReadingMemoryGo() { std::vector<char>().swap(readInto); }
+void LetReadingMemoryGo() { readInto.LetGo(); }
 
 // The bands of a painting are unpacked on threads of their own, which share out the unpacking and the first
 // touch of the pages.
-QImage Unpacked(QByteArrayView content, const Look& look) {
-  QImage image = Blank(look);
+QImage Unpacked(QByteArrayView content, const Look& look, QImage blank) {
+  QImage image = blank.isNull() ? Blank(look) : std::move(blank);
   if (image.isNull() || image.sizeInBytes() != look.Bytes()) return {};
   const auto bands = RenderFormat::BandsIn(content, look);
   if (!bands) return {};
@@ -123,12 +152,12 @@ QImage Unpacked(QByteArrayView content, const Look& look) {
   return image;
 }
 
-QImage ReadRender(const QString& path, const Look& look, bool shown) {
+QImage ReadRender(const QString& path, const Look& look, bool shown, QImage blank) {
   const OpenRender file(path);
   const auto content = Verified(file, look);
   if (!content) return {};
   if (shown) file.MarkShown();
-  return Unpacked(*content, look);
+  return Unpacked(*content, look, std::move(blank));
 }
 
 }  // namespace RenderReading

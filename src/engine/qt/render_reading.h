@@ -40,11 +40,15 @@ std::optional<QByteArrayView> Verified(const OpenRender& file, const Look& look)
 // Gives back the memory that the thread reads files into, for a thread that will read little for a while.
 void LetReadingMemoryGo();
 
-// The pixels of a whole render, or a null image.
-QImage Unpacked(QByteArrayView content, const Look& look);
+// Memory for the look's pixels, not yet touched. A thread that reads for another can be given it by that
+// thread, whose heap then holds the pixels as if it had read them itself.
+QImage Blank(const Look& look);
+
+// The pixels of a whole render, or a null image; into `blank` when it is given.
+QImage Unpacked(QByteArrayView content, const Look& look, QImage blank = {});
 
 // The render of `look` in the file at `path`, unpacked, or a null image when it is missing or not whole.
 // `shown` marks it as shown now.
-QImage ReadRender(const QString& path, const Look& look, bool shown);
+QImage ReadRender(const QString& path, const Look& look, bool shown, QImage blank = {});
 
 }  // namespace RenderReading

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/qt/render_format.h"
 #include "engine/qt/render_names.h"
@@ -25,6 +28,11 @@ namespace {
 // used last are kept within this many bytes of their files, where keeping all of them until the worker rests
 // held some 50 MB at once in a new installation.
 constexpr qint64 KeptDrawingBytes = 2 << 20;
+
+// A window's worth of pictures asked for at once is shared out with helpers, as the frame that shows them is
+// near: one for each so many that wait, up to this many.
+constexpr std::size_t MostReadingHelpers = 2;
+constexpr std::size_t AskedForAHelper = 4;
 
 // One lambda for each kind of job.
 template <typename... Each>
@@ -85,6 +93,7 @@ void RenderWorker::Do(const RenderQueue::Job& job) {
               for (const QByteArray& file : shown.files)
                 utimensat(AT_FDCWD, file.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
             },
+            [&](const RenderQueue::ReadAsked&) { ReadAsked(); },
             [&](const RenderQueue::LetGo& letGo) {
               // Shown just before the time that keeps a render.
               const timespec times[] = {{.tv_nsec = UTIME_OMIT},
@@ -93,6 +102,39 @@ void RenderWorker::Do(const RenderQueue::Job& job) {
                 utimensat(AT_FDCWD, file.constData(), times, AT_SYMLINK_NOFOLLOW);
             }},
       job.what);
+}
+
+void RenderWorker::ReadAsked() {
+  const auto readOne = [this](const QDir& game, const QDir& renders, RenderQueue::Asked asked) {
+    const Look& look = asked.look;
+    QImage image;
+    QByteArray file;
+    if (look.width > 0 && look.height > 0 && !RenderNames::DigestOf(game, look.sprite).isEmpty()) {
+      const QString path = renders.filePath(RenderNames::FileOf(game, look));
+      image = RenderReading::ReadRender(path, look, true, std::move(asked.blank));
+      file = QFile::encodeName(path);
+    }
+    queue_.Answer(look, std::move(image), std::move(file));
+  };
+  // Each helper has folders of its own, as the worker's may not be shared between threads.
+  const auto readAll = [&, game = game_.path(), folder = folder_] {
+    const QDir ownGame(game);
+    const QDir ownRenders(folder);
+    while (auto asked = queue_.NextAsked()) readOne(ownGame, ownRenders, std::move(*asked));
+  };
+  const QDir renders(folder_);
+  std::vector<std::thread> helpers;
+  while (auto asked = queue_.NextAsked()) {
+    if (helpers.size() < MostReadingHelpers && queue_.AskedWaiting() >= AskedForAHelper) {
+      // A process that may start no more threads reads them alone.
+      try {
+        helpers.emplace_back(readAll);
+      } catch (const std::system_error&) {
+      }
+    }
+    readOne(game_, renders, std::move(*asked));
+  }
+  for (std::thread& helper : helpers) helper.join();
 }
 
 void RenderWorker::ReadPaintingsAhead(const std::vector<Placement>& paintings, qreal density) {

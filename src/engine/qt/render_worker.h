@@ -29,6 +29,8 @@ class RenderWorker {
  private:
   void Run(const QString& seed);
   void Do(const RenderQueue::Job& job);
+  // The pictures about to be shown, on this thread and on helpers of its own.
+  void ReadAsked();
   void ReadPaintingsAhead(const std::vector<Placement>& paintings, qreal density);
   std::optional<QString> NameOf(const Look& look);
   // The bytes that the look's render takes on the disk, rendered now if it was missing or damaged. What is
