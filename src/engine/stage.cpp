@@ -99,16 +99,13 @@ void Stage::MakeNextAhead() {
   }
 }
 
-void Stage::WatchWindows() {
-  for (Lazy* window : root_->findChildren<Lazy*>()) {
-    QObject::connect(window, &Lazy::made, root_.get(), [this, window] {
-      QQuickItem* made = window->Made();
-      QObject::connect(made, &QQuickItem::visibleChanged, root_.get(), [this, made] {
-        collectIn_ = made->isVisible() ? RestAfterOpening : RestAfterClosing;
-      });
-      collectIn_ = RestAfterOpening;
-    });
-  }
+void Stage::WatchWindow(Lazy* window) {
+  QObject::connect(window, &Lazy::made, root_.get(), [this, window] {
+    QQuickItem* made = window->Made();
+    QObject::connect(made, &QQuickItem::visibleChanged, root_.get(),
+                     [this, made] { collectIn_ = made->isVisible() ? RestAfterOpening : RestAfterClosing; });
+    collectIn_ = RestAfterOpening;
+  });
 }
 
 void Stage::CollectAtRest(float frameTime) {
@@ -151,10 +148,10 @@ void Stage::Open(int place) {
   Picture::RenderAhead(*root_);
   for (Lazy* window : root_->findChildren<Lazy*>()) {
     if (window->Ahead()) ahead_.emplace_back(window);
+    WatchWindow(window);
   }
   windowsToReadAhead_ = !ahead_.empty();
   starting_ = true;
-  WatchWindows();
 
   recipe.AddComponents();
   for (const auto& [type, component] : components_) component->Start();

@@ -48,7 +48,7 @@ class Stage {
   void Open(int place);
   void Close();
   void MakeNextAhead();
-  void WatchWindows();
+  void WatchWindow(Lazy* window);
   void CollectAtRest(float frameTime);
   void FitCanvas();
   void Commit();
