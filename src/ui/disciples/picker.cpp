@@ -80,10 +80,21 @@ NpcList::NpcList()
   });
 }
 
-// The window is made behind the loading cover, and its rows with it, so that its first opening only writes
-// them.
+// The window is made behind the loading cover, and its rows with it, filled as its commonest opening, the
+// whole list, would fill them. Its first opening then writes them all again, but lays out only the texts that
+// changed in between: laying out a screenful of names and realms for the first time takes longer than a frame
+// has to spare.
 void NpcList::Start() {
-  thisUI.WhenMade([this] { rows_.MakeAhead(); });
+  thisUI.WhenMade([this] {
+    rows_.MakeAhead();
+    if (!GameLogic::IsFounded()) return;
+    task_ = {NpcListType_All};
+    list_curnpcs_ = Tasks::Candidates(task_);
+    InitDifferent();
+    ShowNpcList_();
+    RefreshStudentInfo();
+    list_curnpcs_.clear();
+  });
 }
 
 void NpcList::OpenWindow(NpcListType openType, int department, std::array<int, 2> param) {

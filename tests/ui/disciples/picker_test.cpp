@@ -96,6 +96,23 @@ TEST_F(Picker, ReachesTheLastOfAHundredAndKeepsTheRowsLive) {
   Run("contains ui_npcInfo/window/img_back/name " + Npc::Name[last]);
 }
 
+// The rows are filled as the game starts, behind the loading cover; the first opening shows the world as it
+// is by then.
+TEST_F(Picker, TheFirstOpeningShowsWhatChangedSinceTheRowsWereFilledAhead) {
+  const int renamed = AddDisciple(1), risen = AddDisciple(1), dead = AddDisciple(3);
+  Begin();
+  ASSERT_EQ(game->At(Row(dead) + "/name").Text(), Npc::Name[dead]);
+  Npc::Name[renamed] = "新名字";
+  Npc::Level[risen] = 3;
+  NpcManager::NpcDie(dead);
+  List().OpenWindow_All();
+
+  EXPECT_EQ(List().Listed(), (std::vector{risen, renamed}));
+  EXPECT_EQ(game->At(Row(renamed) + "/name").Text(), "新名字");
+  EXPECT_EQ(game->At(Row(risen) + "/atts/level").Text(), GameData::GetNpcLevelName(risen));
+  EXPECT_FALSE(game->Locate(Row(dead)).IsShown());
+}
+
 TEST_F(Picker, ShowsOnlyWholeRowsDownToTheLastInEachOfItsShapes) {
   const struct {
     int screen;
