@@ -13,6 +13,8 @@ Group {
         visible: false
     }
     Group { objectName: "open" }
+    // The closed ones, kept for the next of their form.
+    Group { objectName: "kept"; visible: false }
 
     Template {
         objectName: "plain"

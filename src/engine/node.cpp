@@ -275,6 +275,14 @@ Node Node::CopyUnder(const Node& parent) const {
   return Node(copy);
 }
 
+void Node::MoveUnder(const Node& parent) const {
+  QQuickItem* item = Made();
+  QQuickItem* under = parent.Made();
+  if (!item || !under) return;
+  item->setParent(under);
+  item->setParentItem(under);
+}
+
 void Node::Destroy() const {
   QQuickItem* item = Made();
   if (!item) return;

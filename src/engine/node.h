@@ -68,6 +68,8 @@ class Node {
   // A new object made from this template, as the last child of the template's parent or of `parent`.
   Node Copy() const;
   Node CopyUnder(const Node& parent) const;
+  // Makes it the last child of `parent`, keeping what it has made: moving costs none of what making does.
+  void MoveUnder(const Node& parent) const;
   void Destroy() const;
 
   void Show(bool shown = true) const;

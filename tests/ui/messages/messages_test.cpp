@@ -142,6 +142,23 @@ TEST_F(Messages, ATipsButtonsAnswerItsAskerAndCloseIt) {
   EXPECT_THAT(viewed, ElementsAre(TipWindow::Management));
 }
 
+// A closed dialog is kept for the next of its form, which must not show anything of the one before.
+TEST_F(Messages, AKeptTipComesBackWithOnlyItsNewWordsFromTheTop) {
+  std::string longWords;
+  for (int line = 0; line < 40; ++line) longWords += "一条很长的消息，写满了整整一行字。\n";
+  GameTip::SystemTip(longWords);
+  const Node words = game->At("tips/open/@0/img_back/img_txtback");
+  ASSERT_TRUE(words.Flag("interactive"));
+  words.SetNumber("contentY", 400);
+  game->Tap("tips/open/@0/img_back/btn_confirm");
+
+  GameTip::SystemTip("又一条" + longWords);
+  GameTip::SystemTip_Normal("short");
+  EXPECT_EQ(game->At("tips/open/@0/img_back/img_txtback").Number("contentY"), 0);
+  Run("expect tips/open/@1/img_back/img_txtback/txt_tip short");
+  EXPECT_FALSE(game->At("tips/open/@1/img_back/img_txtback").Flag("interactive"));
+}
+
 TEST_F(Messages, TheChimeAndTheRewardsSoundObeyTheSwitch) {
   std::vector<std::string> sounds;
   const Listener listener;
