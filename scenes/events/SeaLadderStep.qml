@@ -6,7 +6,9 @@ import "../kit"
 Card {
     id: step
 
-    readonly property bool current: !lock.visible && !done.visible
+    // Set with the lock and the mark of a beaten one. Read from their visibility, it would change for every
+    // row each time that the window is shown or hidden.
+    property bool current: false
 
     color: current ? "#FBEFCB" : "#D9FBF6E9"
     border { width: current ? 2 : 1; color: current ? Theme.bronze : Theme.line }

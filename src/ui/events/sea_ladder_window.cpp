@@ -61,8 +61,10 @@ void UI_Kun::RefreshUI() {
   for (const Node& row : kunlist.Rows()) {
     const int step = row.Tag().ID;
     const bool beaten = GameLogic::IsKunBeaten(step);
-    row["lock"].Show(GameLogic::IsKunLocked(step));
+    const bool locked = GameLogic::IsKunLocked(step);
+    row["lock"].Show(locked);
     row["done"].Show(beaten);
+    row.SetFlag("current", !locked && !beaten);
     row["reward"].Show(!beaten);
     beatenCount += beaten;
   }

@@ -14,6 +14,15 @@ TEST_F(SeaLadder, ADiscipleIsSentWinsAStepAndIsCalledHome) {
   std::fill_n(Player::killKunState.begin(), 6, 1);
   Enter();
   ::Scene::Get<UI_Kun>().OpenWindow();
+  // Only the step whose turn it is stands out.
+  const auto current = [this] {
+    std::vector<int> steps;
+    for (const Node& row : game->At("ui_kun/window/img_back/list/scroll/grid").Children()) {
+      if (row.IsShown() && row.Flag("current")) steps.push_back(row.Tag().ID);
+    }
+    return steps;
+  };
+  EXPECT_EQ(current(), std::vector{6});
   Run(R"(
     expect ui_kun/window/img_back/list/scroll/grid/#0/power/num 6246
     shown ui_kun/window/img_back/list/scroll/grid/#7/lock
@@ -39,8 +48,9 @@ TEST_F(SeaLadder, ADiscipleIsSentWinsAStepAndIsCalledHome) {
     shown ui_kun/window/img_back/list/scroll/grid/#6/done
     hidden ui_kun/window/img_back/list/scroll/grid/#6/reward
     hidden ui_kun/window/img_back/list/scroll/grid/#7/lock
-    tap ui_kun/window/img_back/btn_view
   )");
+  EXPECT_EQ(current(), std::vector{7});
+  Run("tap ui_kun/window/img_back/btn_view");
   Pick(hero);
   EXPECT_EQ(Npc::TargetSceneId[hero], HomeScene);
 }
