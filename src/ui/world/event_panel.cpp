@@ -71,6 +71,8 @@ void EventPanel::Refresh() {
   RefreshEvent(sceneId);
 }
 
+void EventPanel::Reserve() { forceList.Reserve(std::ssize(Rivals)); }
+
 void EventPanel::RefreshForce(int sceneId) {
   const auto parties = GetSchoolNpcListByScene(sceneId);
   Info["force/us"].SetText(Text(Msg::OurStrength) + std::to_string(GetNpcsPower(parties[PlayerSchool])));

@@ -11,6 +11,8 @@ class EventPanel {
   EventPanel& operator=(const EventPanel&) = delete;
 
   void Refresh();
+  // Makes a row for each rival that can come, with the window, so that its first opening only writes them.
+  void Reserve();
 
  private:
   void RefreshForce(int sceneId);

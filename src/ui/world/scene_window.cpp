@@ -37,6 +37,11 @@ UI_SceneInfo::UI_SceneInfo()
   }
 }
 
+// The window is made behind the loading cover.
+void UI_SceneInfo::Start() {
+  thisUI.WhenMade([this] { event_.Reserve(); });
+}
+
 void UI_SceneInfo::OpenWindow(int sceneId) {
   SceneId = sceneId;
   if (!GameData::Player::FirstEnter) return OpenWindow_Choose();

@@ -10,6 +10,7 @@ class UI_SceneInfo : public Window {
  public:
   UI_SceneInfo();
 
+  void Start() override;
   void OpenWindow(int sceneId);
   void RefreshUI() override;
 

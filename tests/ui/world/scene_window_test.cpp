@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "screen/screen_test.h"
 #include "sim/battle.h"
@@ -217,6 +219,10 @@ TEST_F(SceneWindow, ARivalIsDrivenOffAndTheBossSlain) {
   GameLogic::TransferNpc(Schools::HeadId[Rival], EventSite);
   Visit(EventSite);
   Run("shown world/map/#6/event");
+  // The rows for every rival that could come were made with the window, behind the loading cover.
+  const Node forces = Site("force/scroll/grid");
+  EXPECT_EQ(forces.Children().size(), Rivals.size() + 1);
+  EXPECT_EQ(std::ranges::count_if(forces.Children(), &Node::IsShown), 1);
 
   game->Tap(Site("force/scroll/grid/1/btn_fight"));
   ASSERT_TRUE(PlayUntil([&] { return said.Has(Msg::BattleWon); }));
