@@ -8,7 +8,7 @@ Text {
     leftPadding: text.length > 5 && width < 176 ? 12 : 0
     rightPadding: leftPadding
     color: Theme.ink
-    font { family: Engine.fontFamily; pixelSize: Theme.smallText }
+    font { family: Engine.fontFamily; pixelSize: Theme.smallText; hintingPreference: Font.PreferNoHinting }
     textFormat: Text.PlainText
     wrapMode: Text.WrapAnywhere
     horizontalAlignment: Text.AlignHCenter

@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
+#include <QSGTransformNode>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -104,25 +106,62 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   return texture;
 }
 
+// Where the canvas is scaled to the screen, a picture rendered for the screen still maps onto whole pixels of
+// its render, one to one, but Qt's software painting takes a filtered drawing under any scale for a scaling
+// one, and fetches every pixel through the filter in strips that it hands out to its helper threads. Such a
+// picture is drawn unfiltered, which copies the same pixels; one that its window or a press scales, or that
+// was rendered at another density, keeps its filtering. The scale of the picture's ancestors can change in
+// any frame, so the choice is made as each frame is drawn.
 class PictureNode : public QSGNode {
  public:
   explicit PictureNode(const QQuickWindow& window) : image_(window.createImageNode()) {
     image_->setFiltering(QSGTexture::Linear);
+    painted_ = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
   }
 
-  void Show(std::shared_ptr<QSGTexture> texture, const QRectF& area) {
+  void Show(std::shared_ptr<QSGTexture> texture, const QRectF& area, qreal pixelRatio) {
     if (texture != texture_) {
       image_->setTexture(texture.get());
       image_->setSourceRect(QRectF({0, 0}, texture->textureSize()));
       texture_ = std::move(texture);
     }
     image_->setRect(area);
+    pixelRatio_ = pixelRatio;
     if (!image_->parent()) appendChildNode(image_);
+    // A canvas shown at its own size maps every picture onto its render already.
+    const bool scaled = painted_ && screenDensity != pixelRatio;
+    setFlag(UsePreprocess, scaled);
+    if (scaled) {
+      preprocess();
+    } else {
+      Filter(QSGTexture::Linear);
+    }
+  }
+
+  void preprocess() override {
+    QTransform onScreen;
+    for (const QSGNode* node = parent(); node; node = node->parent()) {
+      if (node->type() == TransformNodeType)
+        onScreen *= static_cast<const QSGTransformNode*>(node)->matrix().toTransform();
+    }
+    const QSizeF shown = onScreen.mapRect(image_->rect()).size() * pixelRatio_;
+    const QSize pixels = texture_->textureSize();
+    const bool oneToOne = onScreen.type() <= QTransform::TxScale &&
+                          std::abs(shown.width() - pixels.width()) < 0.01 &&
+                          std::abs(shown.height() - pixels.height()) < 0.01;
+    Filter(oneToOne ? QSGTexture::Nearest : QSGTexture::Linear);
   }
 
  private:
+  // Qt repaints an image node whose filtering is set, even to what it was.
+  void Filter(QSGTexture::Filtering filtering) {
+    if (image_->filtering() != filtering) image_->setFiltering(filtering);
+  }
+
   QSGImageNode* image_;
   std::shared_ptr<QSGTexture> texture_;
+  bool painted_ = false;
+  qreal pixelRatio_ = 1;
 };
 
 }  // namespace
@@ -203,7 +242,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
   const QRectF area = DrawnArea(boundingRect(), texture->textureSize());
-  node->Show(std::move(texture), area);
+  node->Show(std::move(texture), area, window()->effectiveDevicePixelRatio());
   return node;
 }
 
