@@ -50,8 +50,10 @@ thread_ticks() {
 start() { # WHO
   : >"$work/log"
   started=${EPOCHREALTIME//[.,]/}
-  QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true QT_FORCE_STDERR_LOGGING=1 \
-    "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
+  # The line logged for each frame is the measurement's, not the game's. Without a zone named, the C library
+  # looks at the zone's file again for each line, some thirty times a second; named, it reads it once.
+  TZ=${TZ:-:/etc/localtime} QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
+    QT_FORCE_STDERR_LOGGING=1 "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
   game=$!
   until (($(frames))); do
     kill -0 $game 2>/dev/null || { cat "$work/log"; exit 1; }
