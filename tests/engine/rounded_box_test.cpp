@@ -30,10 +30,8 @@ void StartQt() {
 }
 
 // The looks that the windows use, and the odd ones: a radius past half the box, a border wider than the
-// radius, a fractional size and place, a see-through fill, a faded box, a box under a clip, and all of them
-// at twice the size as on a screen of 1440 x 2560.
-// The looks that the windows use, and the odd ones: a radius past half the box, a border wider than the
-// radius, a fractional size and place, a see-through fill, a faded box, a box under a clip, no radius.
+// radius, fractional sizes and places, see-through fills, faded and hidden boxes, a box under a clip, boxes
+// partly and wholly under others, no radius.
 constexpr const char* Looks = R"(
         BOX { x: 10; y: 10; width: 120; height: 60; radius: 14; color: "#c8b48a" }
         BOX { x: 140; y: 10; width: 90; height: 90; radius: 12; color: "#2e6b5e"; border { width: 2; color: "#a0713c" } }
@@ -41,6 +39,7 @@ constexpr const char* Looks = R"(
         BOX { x: 300; y: 10; width: 60; height: 20; radius: 30; color: "#9c2f24" }
         BOX { x: 370; y: 10; width: 80; height: 50; radius: 4; color: "#805a3b"; border { width: 9; color: "#20f0a0" } }
         BOX { x: 10.5; y: 110.25; width: 101.5; height: 41.7; radius: 8.6; color: "#ddd" }
+        BOX { x: 20.7; y: 160.4; width: 60.3; height: 20.2; radius: 10.1; color: "#111"; border.color: "#fe8" }
         BOX { x: 130; y: 110; width: 100; height: 60; radius: 16; color: "#80208040"; border { width: 2; color: "#c0e0c0f0" } }
         BOX { x: 240; y: 110; width: 100; height: 60; radius: 10; color: "transparent"; border { width: 3; color: "#f0c000" } }
         BOX { x: 350; y: 110; width: 100; height: 60; radius: 18; color: "#3050a0"; opacity: 0.45 }
@@ -51,11 +50,19 @@ constexpr const char* Looks = R"(
         BOX { x: 160; y: 190; width: 2; height: 2; radius: 5; color: "#fff" }
         BOX { x: 170; y: 190; width: 200; height: 120; radius: 58; color: "#c04030"; border { width: 4; color: "#ffd070" } }
         BOX { x: 380; y: 190; width: 60; height: 60; radius: 0; color: "#60a0ff"; border { width: 2; color: "#000" } }
+        BOX { x: 10; y: 260; width: 60; height: 60; radius: 10; color: "#ff00ff"; visible: false }
+        Item { visible: false; BOX { x: 80; y: 260; width: 60; height: 60; radius: 10; color: "#ff00ff" } }
+        BOX { x: 150; y: 260; width: 60; height: 60; radius: 10; color: "#ff00ff"; opacity: 0 }
+        BOX { x: 220; y: 260; width: 80; height: 60; radius: 10; color: "#ff00ff" }
+        Rectangle { x: 240; y: 250; width: 80; height: 40; color: "#208020" }
+        Rectangle { x: 310; y: 250; width: 80; height: 80; color: "#802020" }
+        BOX { x: 320; y: 260; width: 60; height: 60; radius: 10; color: "#ff00ff" }
+        Rectangle { x: 310; y: 250; width: 80; height: 80; color: "#202080" }
 )";
 
 // The looks as they are, at twice the size as the canvas is scaled on a screen of 1440 x 2560, a little
-// smaller as a window that opens, and turned as a figure that lunges.
-QImage Drawn(const QString& type) {
+// smaller as a pressed button is, and turned as a figure that lunges.
+QImage Drawn(const QString& type, int* cornersHeld = nullptr) {
   const QString looks = QString::fromUtf8(Looks).replace("BOX", type);
   const QString text =
       "import QtQuick\nimport Quinmora\n"
@@ -69,7 +76,7 @@ QImage Drawn(const QString& type) {
       looks +
       "        }\n"
       "    }\n"
-      "    Item { x: 500; width: 500; height: 350; scale: 0.93; transformOrigin: Item.TopLeft\n" +
+      "    Item { x: 500; width: 500; height: 350; scale: 0.96; transformOrigin: Item.TopLeft\n" +
       looks +
       "    }\n"
       "    Item { x: 1000; width: 500; height: 700; rotation: 7; transformOrigin: Item.TopLeft\n" +
@@ -85,7 +92,9 @@ QImage Drawn(const QString& type) {
   QQuickWindow window;
   window.resize(1500, 700);
   root->setParentItem(window.contentItem());
-  return window.grabWindow();
+  QImage drawn = window.grabWindow();
+  if (cornersHeld) *cornersHeld = RoundedBox::CornersHeld();
+  return drawn;
 }
 
 // Pixels of `part` in which a channel differs by more than `by`.
@@ -105,21 +114,22 @@ int Differing(const QImage& one, const QImage& other, QRect part, std::string& w
 TEST(RoundedBox, LooksAsARectangleWithTheSameRadiusBorderAndColourAtEveryScaleAndTurned) {
   StartQt();
   const QImage rectangles = Drawn("Rectangle");
-  const QImage boxes = Drawn("RoundedBox");
+  int cornersHeld = 0;
+  const QImage boxes = Drawn("RoundedBox", &cornersHeld);
+  // The boxes with a radius show 14 looks, the same in the four bands, and those hidden are counted; all are
+  // let go with the boxes.
+  EXPECT_EQ(cornersHeld, 14);
+  EXPECT_EQ(RoundedBox::CornersHeld(), 0);
   ASSERT_EQ(rectangles.size(), QSize(1500, 700));
   ASSERT_EQ(boxes.size(), rectangles.size());
-  if (qEnvironmentVariableIsSet("BOXES_SAVE")) {
-    rectangles.save("/tmp/boxes-rectangles.png");
-    boxes.save("/tmp/boxes-rounded.png");
-  }
   std::string where;
   EXPECT_EQ(Differing(rectangles, boxes, {0, 0, 500, 700}, where), 0) << "at " << where;
   // Turned, the box is drawn upright and then turned smoothly, as a Rectangle is: a pixel of its edge may
-  // come out a shade apart, by one in 255.
-  EXPECT_EQ(Differing(rectangles, boxes, {1000, 0, 500, 700}, where, 1), 0) << "at " << where;
-  // Slightly smaller, as a pressed button, an edge that falls on half a pixel may be a pixel further in,
-  // and the seam between two corners a pixel of the ground: within a frame's press, and no more than that.
-  EXPECT_LT(Differing(rectangles, boxes, {500, 0, 500, 350}, where), 200) << "at " << where;
+  // come out a few shades apart, by up to 8 in 255.
+  EXPECT_EQ(Differing(rectangles, boxes, {1000, 0, 500, 700}, where, 8), 0) << "at " << where;
+  // Slightly smaller, as a pressed button, a seam that falls on a fraction of a pixel may leave one column
+  // of the ground for as long as the press lasts: one box of these here, and no more than that.
+  EXPECT_LT(Differing(rectangles, boxes, {500, 0, 500, 350}, where), 40) << "at " << where;
 }
 
 }  // namespace

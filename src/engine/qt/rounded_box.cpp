@@ -89,7 +89,7 @@ class BoxNode : public QSGRenderNode {
   explicit BoxNode(QQuickWindow* window) : window_(window) {}
 
   void Set(QSizeF size, qreal radius, QColor fill, int border, QColor line) {
-    box_ = QRectF({0, 0}, size).toRect();
+    box_ = QRectF({0, 0}, size).toAlignedRect();
     radius_ = static_cast<int>(std::floor(std::min(std::min(box_.width(), box_.height()) * 0.5, radius)));
     fill_ = fill;
     border_ = border;
@@ -104,11 +104,13 @@ class BoxNode : public QSGRenderNode {
   void render(const RenderState* state) override {
     auto* painter = static_cast<QPainter*>(
         window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
-    if (!painter) return;
+    // The renderer leaves the painter unclipped and hands over the part of the screen that this frame
+    // repaints and nothing above covers, which is empty for a box under a window that stands still.
+    const QRegion* repainted = state->clipRegion();
+    if (!painter || (repainted && repainted->isEmpty())) return;
     painter->save();
     painter->resetTransform();
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
-      painter->setClipRegion(*clip, Qt::IntersectClip);
+    if (repainted) painter->setClipRegion(*repainted, Qt::IntersectClip);
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     if (painter->transform().isRotating()) {
