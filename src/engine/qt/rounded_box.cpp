@@ -104,13 +104,13 @@ class BoxNode : public QSGRenderNode {
   void render(const RenderState* state) override {
     auto* painter = static_cast<QPainter*>(
         window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
-    // The renderer leaves the painter unclipped and hands over the part of the screen that this frame
-    // repaints and nothing above covers, which is empty for a box under a window that stands still.
+    // The renderer hands over the part of the screen that this frame repaints and nothing above covers,
+    // which is empty for a box under a window that stands still, and leaves the clipping to it.
     const QRegion* repainted = state->clipRegion();
     if (!painter || (repainted && repainted->isEmpty())) return;
     painter->save();
     painter->resetTransform();
-    if (repainted) painter->setClipRegion(*repainted, Qt::IntersectClip);
+    if (repainted) painter->setClipRegion(*repainted, Qt::ReplaceClip);
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     if (painter->transform().isRotating()) {
