@@ -6,11 +6,11 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <tuple>
 
 void BoxBorder::setWidth(qreal width) {
   if (set_ && width == width_) return;

@@ -32,8 +32,8 @@ class BoxBorder : public QObject {
 // A box with rounded corners that looks as a Rectangle with a radius does under the software renderer, but
 // whose corners are one picture for all the boxes of the same look, made when the first of them is drawn and
 // let go with the last. A Rectangle keeps a picture of its own for as long as it lives, shown or not: some
-// 1,400 of them, 16 MB, once the main windows have been opened. A gradient, a rotation or a box without a
-// radius stay Rectangles.
+// 1,500 of them, 16 MB, once the main windows have been opened, where the boxes show about 140 looks. A box
+// with a gradient, or with no radius, stays a Rectangle.
 class RoundedBox : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
