@@ -88,6 +88,7 @@ class BoxNode : public QSGRenderNode {
  public:
   explicit BoxNode(QQuickWindow* window) : window_(window) {}
 
+  // The corners are drawn here, as the box's window is made, which for most is ahead of its opening.
   void Set(QSizeF size, qreal radius, QColor fill, int border, QColor line) {
     box_ = QRectF({0, 0}, size).toAlignedRect();
     radius_ = static_cast<int>(std::floor(std::min(std::min(box_.width(), box_.height()) * 0.5, radius)));
@@ -95,6 +96,7 @@ class BoxNode : public QSGRenderNode {
     border_ = border;
     line_ = line;
     corners_.reset();
+    if (radius_ > 0) HoldCorners(window_->effectiveDevicePixelRatio());
   }
 
   StateFlags changedStates() const override { return {}; }
@@ -167,8 +169,7 @@ class BoxNode : public QSGRenderNode {
     }
     if (r <= 0) return;
     const qreal density = painter.device()->devicePixelRatio();
-    if (!corners_ || corners_->devicePixelRatio() != density)
-      corners_ = CornersFor({radius_, border_, fill_.rgba(), line_.rgba(), density});
+    if (!corners_ || corners_->devicePixelRatio() != density) HoldCorners(density);
     const qreal quarter = r * density;
     const auto corner = [&](qreal left, qreal top, qreal fromX, qreal fromY) {
       painter.drawImage(QPointF(left, top), *corners_, QRectF(fromX, fromY, quarter, quarter));
@@ -177,6 +178,10 @@ class BoxNode : public QSGRenderNode {
     corner(x + w - r, y, quarter, 0);
     corner(x, y + h - r, 0, quarter);
     corner(x + w - r, y + h - r, quarter, quarter);
+  }
+
+  void HoldCorners(qreal density) {
+    corners_ = CornersFor({radius_, border_, fill_.rgba(), line_.rgba(), density});
   }
 
   QQuickWindow* window_;
