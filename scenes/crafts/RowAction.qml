@@ -1,8 +1,9 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 // Says what a tap on its row will do. It looks like a button, but the whole row takes the tap.
-Rectangle {
+RoundedBox {
     property alias text: caption.text
 
     width: 108; height: 48

@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 // The place of one of the sect's skills: "icon", "level" and "name" under the name of its kind.
@@ -24,7 +25,7 @@ Item {
         y: 42; width: cell.width; height: cell.height
 
         IconCell { id: cell; objectName: "icon" }
-        Rectangle {
+        RoundedBox {
             x: cell.width - 28; y: cell.height - 34
             width: 40; height: 40
             radius: 20

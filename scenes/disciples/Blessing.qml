@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 // A ring of light that widens among sparks, each time that "fx" plays.
@@ -10,7 +11,7 @@ Item {
     visible: false
     onVisibleChanged: if (!visible) sparks.progress = 1
 
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: 60 + 260 * Math.sqrt(sparks.progress); height: width
         radius: width / 2

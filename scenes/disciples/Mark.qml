@@ -1,7 +1,8 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
-Rectangle {
+RoundedBox {
     property alias text: words.text
 
     width: words.width + 12; height: 30

@@ -51,7 +51,7 @@ Modal {
                     }
                 }
             }
-            Rectangle {
+            RoundedBox {
                 id: sheet
                 y: back.recruiting ? student.height + Theme.gap : 0
                 width: parent.width; height: tip.y - y
@@ -59,7 +59,7 @@ Modal {
                 color: Qt.tint("#EDE3C9", Qt.alpha(back.color, 1 - back.color.b * back.color.b))
                 border { width: 1; color: Theme.line }
 
-                Rectangle { width: parent.width; height: Theme.touch; radius: 10; color: Theme.azurite }
+                RoundedBox { width: parent.width; height: Theme.touch; radius: 10; color: Theme.azurite }
                 Row {
                     objectName: "title"
                     x: 2; width: list.cellWidth
@@ -68,7 +68,7 @@ Modal {
                         objectName: "btn_sort"
                         width: 108; height: Theme.touch
 
-                        Rectangle {
+                        RoundedBox {
                             anchors { fill: parent; margins: 14 }
                             radius: height / 2
                             color: "transparent"

@@ -1,7 +1,8 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
-Rectangle {
+RoundedBox {
     property alias name: words.objectName
 
     width: Math.max(height, words.width + 10); height: 26

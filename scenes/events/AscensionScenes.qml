@@ -65,7 +65,7 @@ Item {
 
                 Picture { width: 100; height: 130; sprite: "art/ui/event/page" }
             }
-            Rectangle {
+            RoundedBox {
                 x: -42; y: 60 - 182 * page.burnt; width: 84; height: 8
                 radius: 4
                 color: "#FF9A3C"
@@ -74,7 +74,7 @@ Item {
             Repeater {
                 model: 18
 
-                Rectangle {
+                RoundedBox {
                     required property int index
                     readonly property real age: (page.burnt * 2.5 + stage.scatter(index, 1)) % 1
 

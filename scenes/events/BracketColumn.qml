@@ -52,7 +52,7 @@ Item {
                 Rectangle { x: column.fork - width / 2; y: Math.min(0, slot.rise); width: slot.thickness; height: Math.abs(slot.rise) + width; color: slot.thread }
                 Rectangle { x: column.fork; y: slot.rise; width: column.reach - x; height: slot.thickness; color: slot.thread }
             }
-            Rectangle {
+            RoundedBox {
                 id: plate
                 anchors.centerIn: parent
                 width: column.wide ? parent.width : column.portraitSize + 8

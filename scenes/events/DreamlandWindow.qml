@@ -34,7 +34,7 @@ Modal {
 
                             Card { anchors.fill: parent; border.color: slot.empty ? Theme.line : Theme.bronze }
                             Portrait { id: portrait; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 144 }
-                            Rectangle {
+                            RoundedBox {
                                 x: portrait.x + portrait.width - 28; y: 136; width: 42; height: 42
                                 radius: 21
                                 color: Theme.azurite

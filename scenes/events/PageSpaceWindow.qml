@@ -62,7 +62,7 @@ Modal {
                 width: 120; height: 120
 
                 Portrait { width: parent.width }
-                Rectangle {
+                RoundedBox {
                     objectName: "choose"
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -22 }
                     width: 128; height: 38

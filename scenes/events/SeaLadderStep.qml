@@ -23,7 +23,7 @@ Card {
         }
 
         Picture { objectName: "icon"; anchors { fill: parent; margins: 4 } }
-        Rectangle {
+        RoundedBox {
             id: lock
             objectName: "lock"
             anchors.fill: parent
@@ -32,7 +32,7 @@ Card {
 
             Picture { x: 110; y: 110; width: 52; height: 52; sprite: "art/ui/button/lock" }
         }
-        Rectangle {
+        RoundedBox {
             width: 40; height: 32
             radius: 10
             color: Theme.ink

@@ -11,13 +11,13 @@ Tappable {
     objectName: "btn_getmoney"
     width: 124; height: 128
 
-    Rectangle {
+    RoundedBox {
         x: 4; width: 116; height: 116
         radius: 58
         color: Theme.cinnabar
         border { width: 3; color: Theme.gold }
 
-        Rectangle {
+        RoundedBox {
             anchors { fill: parent; margins: 9 }
             radius: width / 2
             color: Theme.paperLight
@@ -39,7 +39,7 @@ Tappable {
         NumberAnimation on swung { id: swing; running: false; from: 1.5; to: 0; duration: 300 }
     }
     Burst { id: sparks; x: 62; y: 50; reach: 90; sparks: 8; duration: 500 }
-    Rectangle {
+    RoundedBox {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: 112; height: 30
         radius: 8

@@ -23,7 +23,7 @@ Tappable {
 
             Rectangle { required property real modelData; x: modelData; y: -9; width: 3; height: 12; color: Theme.cinnabar }
         }
-        Rectangle {
+        RoundedBox {
             anchors.fill: parent
             radius: 6
             color: "#22343A"
@@ -31,7 +31,7 @@ Tappable {
 
             // The board blinks by fading a red over its own colour, which repaints it without drawing its
             // corners anew.
-            Rectangle {
+            RoundedBox {
                 anchors { fill: parent; margins: 2 }
                 radius: 4
                 color: "#A93A2A"
@@ -39,7 +39,7 @@ Tappable {
                 visible: pulse.running
             }
 
-            Rectangle {
+            RoundedBox {
                 anchors { fill: parent; margins: 4 }
                 radius: 3
                 color: "transparent"

@@ -54,7 +54,7 @@ Group {
             text: Msg.BackToSect
             visible: false
         }
-        Rectangle {
+        RoundedBox {
             objectName: "init_miniscene"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 116; width: advice.width + 56; height: 96

@@ -26,13 +26,13 @@ Modal {
                         color: row.on ? Theme.jade : Theme.paperLight
                         border { width: 2; color: row.on ? Theme.malachite : Theme.line }
                     }
-                    Rectangle {
+                    RoundedBox {
                         x: 28; y: 28; width: 32; height: 32
                         radius: 16
                         color: Theme.paperLight
                         border { width: 2; color: Theme.wood }
 
-                        Rectangle { x: 7; y: 7; width: 18; height: 18; radius: 9; color: Theme.cinnabar; visible: row.on }
+                        RoundedBox { x: 7; y: 7; width: 18; height: 18; radius: 9; color: Theme.cinnabar; visible: row.on }
                     }
                     Label { objectName: "name"; anchors.fill: parent; centred: true; size: 32 }
                 }

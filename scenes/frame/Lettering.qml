@@ -20,13 +20,13 @@ Item {
         font { family: "LXGW WenKai"; pixelSize: 116; bold: true }  // the same in both languages
         color: "#1C3340"
     }
-    Rectangle {
+    RoundedBox {
         anchors { left: name.right; leftMargin: 16 }
         y: 28; width: 56; height: 100
         radius: 8
         color: Theme.cinnabar
 
-        Rectangle {
+        RoundedBox {
             anchors { fill: parent; margins: 4 }
             radius: 5
             color: "transparent"

@@ -24,7 +24,7 @@ Group {
         Repeater {
             model: 3
 
-            Rectangle {
+            RoundedBox {
                 required property int index
 
                 width: 8; height: 8

@@ -3,7 +3,7 @@ import Quinmora
 import "../kit"
 
 // The newest lines of the event record. Only those in view are laid out, so a new line costs little.
-Rectangle {
+RoundedBox {
     objectName: "record"
     radius: 14
     color: "#F7FBF6E9"

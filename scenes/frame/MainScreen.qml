@@ -11,7 +11,7 @@ Group {
     Mountain {}
     SectPanel {}
 
-    Rectangle {
+    RoundedBox {
         anchors { fill: countdown; leftMargin: -12; rightMargin: -12 }
         radius: 10
         color: Theme.azurite
@@ -36,7 +36,7 @@ Group {
             sprite: "art/ui/button/award"
             text: Notice.AwardButton
 
-            Rectangle {
+            RoundedBox {
                 anchors.fill: wait
                 radius: 8
                 color: Theme.ink

@@ -7,7 +7,7 @@ Tappable {
 
     y: 10; height: Theme.touch
 
-    Rectangle {
+    RoundedBox {
         x: 16; y: 13; width: parent.width - x; height: 46
         radius: 23
         color: "#12171A"
@@ -21,7 +21,7 @@ Tappable {
         centred: true
         color: Theme.paleGold
     }
-    Rectangle {
+    RoundedBox {
         x: parent.width - 32; y: 23; width: 26; height: 26
         radius: 13
         color: Theme.malachite

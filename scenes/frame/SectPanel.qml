@@ -34,7 +34,7 @@ Item {
         TipDot {}
     }
 
-    Rectangle {
+    RoundedBox {
         anchors { fill: war; leftMargin: -12; rightMargin: -12 }
         radius: 10
         color: war.text === Msg.SectStateAtWar ? "#A93A2A" : Theme.inkGlass

@@ -21,7 +21,7 @@ Modal {
                     width: list.cellWidth; height: restart.visible ? 188 : 112
 
                     Card { anchors.fill: parent; border { width: 2; color: Theme.gold } }
-                    Rectangle {
+                    RoundedBox {
                         x: 16; y: name.y; width: 48; height: 48
                         radius: 8
                         color: Theme.cinnabar

@@ -7,7 +7,7 @@ Tappable {
 
     height: 76
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: 14
         color: "#F7FBF6E9"

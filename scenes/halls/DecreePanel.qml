@@ -41,7 +41,7 @@ Modal {
                                 color: pill.inStock ? Theme.paperLight : Theme.paperShade
                                 border { width: pill.on ? 4 : 1; color: pill.on ? Theme.cinnabar : Theme.line }
                             }
-                            Rectangle { objectName: "item_back"; x: 8; y: 12; width: 56; height: 56; radius: 10 }
+                            RoundedBox { objectName: "item_back"; x: 8; y: 12; width: 56; height: 56; radius: 10 }
                             Picture { objectName: "icon"; x: 10; y: 14; width: 52; height: 52; opacity: pill.inStock ? 1 : 0.45 }
                             Paragraph {
                                 objectName: "Label"

@@ -74,7 +74,7 @@ Modal {
                         lineHeight: 1
                         size: Theme.smallText
                     }
-                    Rectangle {
+                    RoundedBox {
                         objectName: "select"
                         anchors { fill: parent; margins: -2 }
                         radius: 14

@@ -36,7 +36,7 @@ MouseArea {
                 color: Theme.line
             }
         }
-        Rectangle {
+        RoundedBox {
             x: track.value * track.width - radius
             anchors.verticalCenter: parent.verticalCenter
             width: 44; height: 44
@@ -44,7 +44,7 @@ MouseArea {
             color: Theme.paperLight
             border { width: 4; color: Theme.gold }
 
-            Rectangle { anchors.centerIn: parent; width: 18; height: 18; radius: 9; color: Theme.malachite }
+            RoundedBox { anchors.centerIn: parent; width: 18; height: 18; radius: 9; color: Theme.malachite }
         }
     }
 }

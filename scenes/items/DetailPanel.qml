@@ -17,7 +17,7 @@ Column {
     Item {
         width: parent.width; height: 148
 
-        Rectangle {
+        RoundedBox {
             id: plate
             x: 12; width: 148; height: 148
             radius: 18

@@ -42,7 +42,7 @@ Modal {
             color: Theme.paleGold
             visible: false
 
-            Rectangle {
+            RoundedBox {
                 anchors.fill: parent
                 z: -1
                 radius: 16

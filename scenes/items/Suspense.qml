@@ -14,7 +14,7 @@ Item {
 
     NumberAnimation on progress { running: suspense.visible; from: 0; to: 1; duration: 2000 }
 
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: 520; height: 520
         radius: 260
@@ -25,7 +25,7 @@ Item {
         Repeater {
             model: 3
 
-            Rectangle {
+            RoundedBox {
                 required property int index
                 readonly property real age: (2 * suspense.progress + index / 3) % 1
 

@@ -1,7 +1,8 @@
 import QtQuick
+import Quinmora
 
 // A slider that only shows: `value` runs from 0 to 1.
-Rectangle {
+RoundedBox {
     property real value: 0
     property color tint: Theme.malachite
 
@@ -12,7 +13,7 @@ Rectangle {
     color: "#D2C5A4"
     border { width: 1; color: Theme.wood }
 
-    Rectangle {
+    RoundedBox {
         x: 2; y: 2
         width: Math.round((parent.width - 4) * parent.value)
         height: parent.height - 4

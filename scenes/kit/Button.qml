@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 
 // A lacquered button. Its label is the child "Text".
 Tappable {
@@ -15,7 +16,7 @@ Tappable {
     width: 200
     height: Theme.touch
 
-    Rectangle {
+    RoundedBox {
         anchors { fill: parent; topMargin: 7; bottomMargin: 1 }
         radius: 14
         color: "#4023282B"
@@ -29,7 +30,7 @@ Tappable {
             GradientStop { position: 1; color: Qt.darker(button.lacquer, 1.14) }
         }
 
-        Rectangle {
+        RoundedBox {
             anchors { fill: parent; margins: 5 }
             radius: 10
             color: "transparent"

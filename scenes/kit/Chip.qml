@@ -11,7 +11,7 @@ Item {
     width: amount.x + amount.width + 14
     height: 38
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: height / 2
         color: "#0B0D0E"

@@ -56,7 +56,7 @@ Item {
         sprite: "art/ui/button/pointer"
         upsideDown: guide.below
     }
-    Rectangle {
+    RoundedBox {
         id: box
 
         property bool placed: false

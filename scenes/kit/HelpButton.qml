@@ -1,11 +1,12 @@
 import QtQuick
+import Quinmora
 
 Tappable {
     objectName: "btn_help"
     width: Theme.touch
     height: Theme.touch
 
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: 46; height: 46
         radius: 23

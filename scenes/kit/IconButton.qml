@@ -9,7 +9,7 @@ Tappable {
     width: Theme.touch
     height: caption.text === "" ? width : width + 18
 
-    Rectangle {
+    RoundedBox {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 3; width: parent.width - 6; height: width
         radius: width / 2
@@ -21,7 +21,7 @@ Tappable {
             anchors { fill: parent; margins: 6 }
         }
     }
-    Rectangle {
+    RoundedBox {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: caption.width + 14; height: 28
         radius: 8

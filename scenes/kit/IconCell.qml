@@ -10,7 +10,7 @@ Tappable {
     width: 104
     height: width
 
-    Rectangle {
+    RoundedBox {
         id: backdrop
         anchors.fill: parent
         radius: 14
@@ -31,7 +31,7 @@ Tappable {
         objectName: "icon"
         anchors { fill: parent; margins: 7 }
     }
-    Rectangle {
+    RoundedBox {
         anchors { fill: count; leftMargin: -6; rightMargin: -6 }
         radius: 8
         color: Theme.inkGlass

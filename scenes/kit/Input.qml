@@ -2,7 +2,7 @@ import QtQuick
 import Quinmora
 
 // One line to type in. It takes the focus when it appears.
-Rectangle {
+RoundedBox {
     id: input
 
     property alias text: field.text

@@ -2,7 +2,7 @@ import QtQuick
 import Quinmora
 
 // A person on a jade ground: one picture, "icon", or the seven layers of a face, from the robe up.
-Rectangle {
+RoundedBox {
     property bool mirrored: false
     property bool upsideDown: false
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 
 // A view that scrolls up and down when its content is higher than it, and then shows a thumb.
 Flickable {
@@ -11,7 +12,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     onContentHeightChanged: if (!moving) returnToBounds()
 
-    Rectangle {
+    RoundedBox {
         parent: view
         anchors.right: parent.right
         y: view.visibleArea.yPosition * view.height

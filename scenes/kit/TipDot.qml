@@ -1,7 +1,8 @@
 import QtQuick
+import Quinmora
 
 // Says that something waits behind its button.
-Rectangle {
+RoundedBox {
     objectName: "tip"
     x: parent.width - 20; y: -2
     z: 1

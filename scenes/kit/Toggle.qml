@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 
 // A caption with a switch at its right.
 Tappable {
@@ -18,7 +19,7 @@ Tappable {
         height: parent.height
         size: 28
     }
-    Rectangle {
+    RoundedBox {
         id: track
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 92; height: 46
@@ -26,7 +27,7 @@ Tappable {
         color: toggle.on ? Theme.malachite : "#B9AD92"
         border { width: 2; color: Theme.ink }
 
-        Rectangle {
+        RoundedBox {
             x: toggle.on ? parent.width - width - 5 : 5
             y: 5; width: 36; height: 36
             radius: 18

@@ -1,7 +1,8 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
-Rectangle {
+RoundedBox {
     id: line
 
     property alias label: words

@@ -9,7 +9,7 @@ Rectangle {
     visible: false
 
     Shield {}
-    Rectangle {
+    RoundedBox {
         objectName: "window"
         anchors.centerIn: parent
         width: 460; height: 290

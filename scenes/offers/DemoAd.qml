@@ -34,14 +34,14 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    RoundedBox {
         x: 24; y: 34; width: mark.width + 36; height: 52
         radius: 10
         color: Theme.gold
 
         Label { id: mark; anchors.centerIn: parent; size: 28; text: Notice.DemoAdMark }
     }
-    Rectangle {
+    RoundedBox {
         anchors { right: leave.left; rightMargin: Theme.gap; verticalCenter: leave.verticalCenter }
         width: 60; height: 60
         radius: 30

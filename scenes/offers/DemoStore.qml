@@ -10,7 +10,7 @@ Rectangle {
     visible: false
 
     Shield {}
-    Rectangle {
+    RoundedBox {
         anchors { bottom: parent.bottom; bottomMargin: -radius }
         width: parent.width; height: 500 + radius
         radius: 28
@@ -28,7 +28,7 @@ Rectangle {
             size: Theme.titleText
             color: Theme.cinnabar
         }
-        Rectangle {
+        RoundedBox {
             x: 40; y: 280; width: parent.width - 80; height: 68
             radius: 12
             color: Theme.jade

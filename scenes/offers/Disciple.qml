@@ -12,7 +12,7 @@ Card {
 
     width: 302; height: 500
 
-    Rectangle {
+    RoundedBox {
         x: 21; y: 20; width: 260; height: 260
         radius: 8
         color: Theme.jade

@@ -14,7 +14,7 @@ Scroll {
 
     content: [
         Banner { id: banner; height: 180 },
-        Rectangle {
+        RoundedBox {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 80; width: 156; height: 156
             radius: 78

@@ -28,7 +28,7 @@ Modal {
                     width: packs.cellWidth
                     height: 148
 
-                    Rectangle { x: 10; y: 10; width: 128; height: 128; radius: 12; color: Theme.jade }
+                    RoundedBox { x: 10; y: 10; width: 128; height: 128; radius: 12; color: Theme.jade }
                     Picture { objectName: "icon"; x: 14; y: 14; width: 120; height: 120 }
                     Label { objectName: "name"; x: 154; y: 28; width: 280; size: 34 }
                     Label { objectName: "info"; x: 154; y: 86; width: 280; size: Theme.smallText; color: Theme.faded }

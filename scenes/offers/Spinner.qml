@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 // A ring of beads with a light running round it.
@@ -10,7 +11,7 @@ Item {
     Repeater {
         model: 8
 
-        Rectangle {
+        RoundedBox {
             required property int index
 
             x: 23 + 22 * Math.sin(index * Math.PI / 4); y: 23 - 22 * Math.cos(index * Math.PI / 4)

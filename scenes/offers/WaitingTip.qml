@@ -1,8 +1,9 @@
 import QtQuick
+import Quinmora
 import "../kit"
 
 // It takes no taps: when no video was ready, the player can ask again without sitting out its time.
-Rectangle {
+RoundedBox {
     objectName: "ui_netrequest"
     anchors.horizontalCenter: parent.horizontalCenter
     y: 170; width: row.width + 64; height: 96

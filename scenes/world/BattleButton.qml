@@ -11,7 +11,7 @@ IconButton {
     visible: false
 
     Pulse { id: pulse; period: 1 }
-    Rectangle {
+    RoundedBox {
         x: -4; y: -4; z: -1; width: 96; height: 96
         radius: 48
         color: Theme.cinnabar

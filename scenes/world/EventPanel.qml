@@ -41,7 +41,7 @@ Scroll {
                 objectName: "on"
                 anchors { fill: parent; margins: 16 }
 
-                Rectangle { width: 200; height: 200; radius: 12; color: Theme.jade; border { width: 2; color: Theme.bronze } }
+                RoundedBox { width: 200; height: 200; radius: 12; color: Theme.jade; border { width: 2; color: Theme.bronze } }
                 Picture { objectName: "icon"; x: 6; y: 6; width: 188; height: 188 }
                 Paragraph { objectName: "info"; x: 218; width: 13 * size }
                 Label { objectName: "state"; x: 218; y: 84; width: parent.width - x; height: 36; color: Theme.cinnabar }

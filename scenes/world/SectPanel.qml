@@ -43,7 +43,7 @@ Scroll {
                     Stat { objectName: "zhen"; width: facts.width; caption: Msg.ArrayShieldLabel }
                     Stat { objectName: "godbook"; caption: Msg.GodBookPagesLabel }
                 }
-                Rectangle {
+                RoundedBox {
                     anchors { fill: war; leftMargin: -14; rightMargin: -14 }
                     radius: 10
                     color: facts.besieged ? "#9C3323" : Theme.pine

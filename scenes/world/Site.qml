@@ -21,7 +21,7 @@ Tappable {
         visible: site.visible
 
         // A seat that can be chosen stands in a pool of light.
-        Rectangle {
+        RoundedBox {
             anchors.centerIn: parent
             width: 250; height: width
             radius: width / 2
@@ -38,7 +38,7 @@ Tappable {
             readAhead: true
         }
     }
-    Rectangle {
+    RoundedBox {
         id: board
 
         property bool select: false
@@ -54,7 +54,7 @@ Tappable {
 
         Label { id: name; objectName: "name"; anchors.centerIn: parent; color: Theme.paperLight }
     }
-    Rectangle {
+    RoundedBox {
         objectName: "students"
         x: parent.width - 64; y: 22; width: count.x + count.width + 14; height: 42
         scale: site.lettering

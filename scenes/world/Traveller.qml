@@ -35,7 +35,7 @@ Item {
         }
     }
     Portrait { x: -30; y: -66; width: 60 }
-    Rectangle {
+    RoundedBox {
         x: -width / 2; y: -100; width: name.width + 16; height: 32
         radius: 8
         color: Theme.inkGlass

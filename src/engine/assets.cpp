@@ -7,7 +7,7 @@
 
 namespace Assets {
 
-void PreloadPicture(std::string_view path) { Resources::Drawing(ToQt(path)); }
+void CheckPicture(std::string_view path) { Resources::HasDrawing(ToQt(path)); }
 
 void UseFont(std::string_view path) { Stage::Current().Bridge().SetFontFamily(ToQt(FontFamily(path))); }
 

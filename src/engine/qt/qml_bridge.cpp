@@ -9,6 +9,7 @@
 #include "engine/qt/pan_area.h"
 #include "engine/qt/picture.h"
 #include "engine/qt/resources.h"
+#include "engine/qt/rounded_box.h"
 #include "engine/qt/strings.h"
 #include "engine/scene.h"
 #include "text/text.h"
@@ -43,6 +44,8 @@ QmlBridge::QmlBridge() {
   qmlRegisterType<Lazy>(Module, 1, 0, "Lazy");
   qmlRegisterType<PanArea>(Module, 1, 0, "PanArea");
   qmlRegisterType<Picture>(Module, 1, 0, "Picture");
+  qmlRegisterType<RoundedBox>(Module, 1, 0, "RoundedBox");
+  qmlRegisterAnonymousType<BoxBorder>(Module, 1);
   RegisterSingleton<QmlBridge>("Engine", [] { return current; });
   RegisterSingleton<QQmlPropertyMap>("Msg", [] { return &current->messages_; });
   RegisterSingleton<QQmlPropertyMap>("Notice", [] { return &current->notices_; });

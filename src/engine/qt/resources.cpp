@@ -21,16 +21,18 @@ QString File(std::string_view path) {
   return root.filePath(ToQt(path));
 }
 
+bool HasDrawing(const QString& path) {
+  if (QFile::exists(File(path.toStdString() + ".svg"))) return true;
+  qInfo("The picture \"%s\" is missing.", qUtf8Printable(path));
+  return false;
+}
+
 QSvgRenderer* Drawing(const QString& path) {
   const auto [entry, isNew] = drawings.try_emplace(path);
   if (isNew) {
-    const QString file = File(path.toStdString() + ".svg");
     auto drawing = std::make_unique<QSvgRenderer>();
-    if (QFile::exists(file) && drawing->load(file)) {
+    if (HasDrawing(path) && drawing->load(File(path.toStdString() + ".svg")))
       entry->second = std::move(drawing);
-    } else {
-      qInfo("The picture \"%s\" is missing.", qUtf8Printable(path));
-    }
   }
   return entry->second.get();
 }

@@ -12,7 +12,10 @@ namespace Resources {
 
 QString File(std::string_view path);
 
-// The drawing at a resource path such as "art/ui/money/gem". One that is missing is logged once and null.
+// Whether the drawing at a resource path such as "art/ui/money/gem" is there; one that is not is logged.
+bool HasDrawing(const QString& path);
+
+// That drawing, read once and kept. One that is missing is logged once and null.
 QSvgRenderer* Drawing(const QString& path);
 
 // Frees a drawing that is too large to keep for a rare second use.

@@ -15,8 +15,8 @@ namespace {
 constexpr float FirstEnterDelay = 0.5f;
 constexpr float LoadingCoverTime = 1;
 
-void LoadIcons() {
-  for (const auto& icon : GameConfig::Icon) Assets::PreloadPicture(icon.iconPath);
+void CheckIcons() {
+  for (const auto& icon : GameConfig::Icon) Assets::CheckPicture(icon.iconPath);
 }
 
 void CheckFirstEnter() {
@@ -38,7 +38,7 @@ void GameLogic::EnterMenu() {
 void GameEntry::Start() {
   const Node loading = GameUI()["loading"];
   loading.Show();
-  LoadIcons();
+  CheckIcons();
   Settings::MusicInit();
   Settings::ChangeBackgroundMusic("music02");
   Scheduler::After(FirstEnterDelay, CheckFirstEnter);
