@@ -39,16 +39,26 @@ void RenderQueue::SetDensity(qreal density) {
 }
 
 void RenderQueue::Ask(const Look& look, const std::function<QImage()>& blank) {
-  Change([&] {
+  const auto takes = [&] {
     ForgetUntakenAnswers();
     if (ready_.contains(look) || answered_.contains(look) || reading_ == look ||
         std::ranges::count(asked_, look, &Asked::look) || std::ranges::count(askedReading_, look))
-      return;
+      return false;
     qint64 bytes = look.Bytes();
     for (const Asked& waiting : asked_) bytes += waiting.look.Bytes();
     for (const Look& reading : askedReading_) bytes += reading.Bytes();
     for (const auto& [answered, answer] : answered_) bytes += answered.Bytes();
-    if (bytes <= MostAsked) asked_.push_back({look, blank()});
+    return bytes <= MostAsked;
+  };
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!takes()) return;
+  }
+  // The memory is made with the lock let go, so that the worker never waits for it; the worker may have read
+  // or answered meanwhile, so the queue is asked again.
+  QImage memory = blank();
+  Change([&] {
+    if (takes()) asked_.push_back({look, std::move(memory)});
   });
 }
 
