@@ -21,18 +21,31 @@ QString File(std::string_view path) {
   return root.filePath(ToQt(path));
 }
 
+namespace {
+
+QString DrawingFile(const QString& path) { return File(path.toStdString() + ".svg"); }
+
+void SayMissing(const QString& path) { qInfo("The picture \"%s\" is missing.", qUtf8Printable(path)); }
+
+}  // namespace
+
 bool HasDrawing(const QString& path) {
-  if (QFile::exists(File(path.toStdString() + ".svg"))) return true;
-  qInfo("The picture \"%s\" is missing.", qUtf8Printable(path));
+  if (QFile::exists(DrawingFile(path))) return true;
+  SayMissing(path);
   return false;
 }
 
+// A file that is there but will not load is as missing.
 QSvgRenderer* Drawing(const QString& path) {
   const auto [entry, isNew] = drawings.try_emplace(path);
   if (isNew) {
+    const QString file = DrawingFile(path);
     auto drawing = std::make_unique<QSvgRenderer>();
-    if (HasDrawing(path) && drawing->load(File(path.toStdString() + ".svg")))
+    if (QFile::exists(file) && drawing->load(file)) {
       entry->second = std::move(drawing);
+    } else {
+      SayMissing(path);
+    }
   }
   return entry->second.get();
 }
