@@ -40,7 +40,7 @@ RoundedBox {
                     lineHeight: 1
                     color: index === 0 ? Theme.ink : Theme.faded
                     // A line is shown whole or not at all, never cut through by the top of the panel.
-                    opacity: y >= log.contentY - 0.5 ? 1 : 0
+                    visible: y >= log.contentY - 0.5
                 }
             }
         }

@@ -37,6 +37,8 @@ Item {
             width: 40; height: 40
             scale: Math.min(1, burst.reach / 100) * (1.1 - 0.6 * age)
             opacity: 1 - age * age
+            // Spent, a spark still costs the renderer a look at it in every frame.
+            visible: opacity > 0
             sprite: "art/ui/kit/spark"
         }
     }

@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSet>
 
 #include <algorithm>
 #include <deque>
@@ -44,6 +45,13 @@ namespace {
 // A destroyed object keeps its parent until it is freed, since its bindings may still read it. This name,
 // which no path can spell, takes it out of the tree meanwhile.
 const QString Destroyed = QStringLiteral("/");
+
+// The destroyed objects not freed yet, which no node gives any more. Asking this is cheaper than reading an
+// object's name, and every window asks whether it is shown in every frame.
+QSet<const QObject*>& Unfreed() {
+  static QSet<const QObject*> unfreed;
+  return unfreed;
+}
 
 // Calls `visit` with each named child until it returns true, and gives that child.
 QQuickItem* FirstNamedChild(const QQuickItem* parent, const auto& visit) {
@@ -156,7 +164,7 @@ bool Node::IsUnmadeWindow() const { return Waits() && !handle_->find; }
 
 QQuickItem* Node::Item() const {
   QQuickItem* item = handle_ ? handle_->Resolve() : nullptr;
-  return item && item->objectName() != Destroyed ? item : nullptr;
+  return item && !Unfreed().contains(item) ? item : nullptr;
 }
 
 // The one place where a window is made on need.
@@ -288,6 +296,10 @@ void Node::Destroy() const {
   if (!item) return;
   item->setVisible(false);
   item->setObjectName(Destroyed);
+  if (!Unfreed().contains(item)) {
+    Unfreed().insert(item);
+    QObject::connect(item, &QObject::destroyed, [](QObject* freed) { Unfreed().remove(freed); });
+  }
   item->deleteLater();
 }
 
