@@ -9,6 +9,7 @@ Rectangle {
     anchors.fill: parent
     color: "#E6151C20"
     visible: false
+    Component.onCompleted: Engine.addVeil(this)
 
     NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: 250 }
 

@@ -35,7 +35,7 @@ Tappable {
         sprite: "art/ui/button/collect"
         scale: 1 + 0.12 * (swung + pulse.wave)
 
-        Pulse { id: pulse; running: pick.auto }
+        Pulse { id: pulse; running: pick.auto; ground: true }
         NumberAnimation on swung { id: swing; running: false; from: 1.5; to: 0; duration: 300 }
     }
     Burst { id: sparks; x: 62; y: 50; reach: 90; sparks: 8; duration: 500 }

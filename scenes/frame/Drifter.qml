@@ -2,7 +2,7 @@ import QtQuick
 import Quinmora
 
 // A decoration that drifts across the painting for a while each time `plane` names one of its three routes.
-// It moves on the engine's slow beat, so that an idle screen costs next to nothing.
+// It moves on the ground's slow beat, so that an idle screen costs next to nothing, and a veiled one nothing.
 Picture {
     property int plane: 0
     property var routes  // of [x, y, dx, dy]
@@ -10,7 +10,7 @@ Picture {
     readonly property real flightTime: 6.5
     property var route: routes[0]
     property real takeOff: -flightTime
-    readonly property real flown: parent.visible ? Math.min(1, (Engine.beat - takeOff) / flightTime) : 1
+    readonly property real flown: parent.visible ? Math.min(1, (Engine.groundBeat - takeOff) / flightTime) : 1
 
     // On whole pixels: a step of less than one, such as the cloud's, then moves nothing and draws nothing.
     x: Math.round(route[0] + route[2] * flown)
@@ -19,9 +19,10 @@ Picture {
     mirrored: route[2] < 0
     opacity: Math.min(1, 4 * flown, 4 * (1 - flown))
 
+    // A flight that a veil holds up is finished before the next sets out.
     onPlaneChanged: {
-        if (plane === 0) return
+        if (plane === 0 || flown < 1) return
         route = routes[(plane - 1) % routes.length]
-        takeOff = Engine.beat
+        takeOff = Engine.groundBeat
     }
 }

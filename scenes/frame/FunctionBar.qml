@@ -27,7 +27,7 @@ Item {
             Place { objectName: "btn_setting"; x: 523; sprite: "art/ui/button/menu"; text: Msg.Menu }
             CollectButton { id: collect; anchors.horizontalCenter: parent.horizontalCenter; y: -8 }
         }
-        Guide { objectName: "guide1"; x: 150; y: 50; target: disciples; text: Msg.GuideOpenDisciples }
-        Guide { objectName: "guide2"; y: 60; target: collect; text: Msg.GuideCollectStones }
+        Guide { ground: true; objectName: "guide1"; x: 150; y: 50; target: disciples; text: Msg.GuideOpenDisciples }
+        Guide { ground: true; objectName: "guide2"; y: 60; target: collect; text: Msg.GuideCollectStones }
     }
 }

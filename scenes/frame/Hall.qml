@@ -55,7 +55,7 @@ Tappable {
             anchors.centerIn: parent
             color: "#FBEBB8"
         }
-        Pulse { id: pulse; running: name.shanshuo; period: 1.5 }
+        Pulse { id: pulse; running: name.shanshuo; period: 1.5; ground: true }
     }
     TipDot { x: board.x + board.width - 14; y: board.y - 8 }
     Picture {

@@ -55,20 +55,20 @@ Item {
         piece: mainHall
         text: Msg.MainHall
 
-        Guide { y: 150; text: Msg.GuideOpenMainHall }
+        Guide { ground: true; y: 150; text: Msg.GuideOpenMainHall }
     }
     Hall {
         objectName: "btn_skill"
         piece: skillHall
         text: Msg.SkillHall
 
-        Guide { y: 140; shift: 24; text: Msg.GuideOpenSkillHall }
+        Guide { ground: true; y: 140; shift: 24; text: Msg.GuideOpenSkillHall }
     }
     Hall {
         objectName: "btn_closestudy"
         piece: pool
         text: Msg.SpiritPool
 
-        Guide { y: 110; shift: -16; text: Msg.GuideSpiritPool }
+        Guide { ground: true; y: 110; shift: -16; text: Msg.GuideSpiritPool }
     }
 }

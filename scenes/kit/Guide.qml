@@ -14,6 +14,7 @@ Item {
     property Item target: parent
     property bool below: false
     property real shift: 0  // moves the words sideways, away from the screen's edge
+    property bool ground: false  // on the sect view, where its bob stands under a veil
     readonly property real bob: 10  // how far the finger moves away from its rest and back
 
     // The window's root is the veil of a window, or else the screen's part that the pointer lies on.
@@ -49,7 +50,7 @@ Item {
     // Once the window has been laid out, and again while it changes beneath them.
     Timer { id: placing; interval: 50; onTriggered: guide.placeWords() }
     Timer { interval: 1000; repeat: true; running: box.placed; onTriggered: guide.placeWords() }
-    Pulse { id: pulse; period: 1 }
+    Pulse { id: pulse; period: 1; ground: guide.ground }
     Picture {
         x: -27; y: guide.below ? guide.bob * pulse.wave : -64 - guide.bob * pulse.wave
         width: 64; height: 64

@@ -1,4 +1,5 @@
 import QtQuick
+import Quinmora
 
 // The root of a window or of one of its sub-panels: hidden until opened, it veils what lies behind it.
 // The one opened last lies on top of its siblings of the same rank.
@@ -12,6 +13,7 @@ Rectangle {
     color: Theme.veil
     visible: false
     onVisibleChanged: if (visible) raise()
+    Component.onCompleted: Engine.addVeil(this)
     onRaise: z = rank * 1e9 + ++Theme.openings
 
     Shield {}

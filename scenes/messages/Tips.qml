@@ -11,6 +11,7 @@ Group {
         anchors.fill: parent
         color: Theme.veil
         visible: false
+        Component.onCompleted: Engine.addVeil(this)
     }
     Group { objectName: "open" }
     // The closed ones, kept for the next of their form.

@@ -8,6 +8,7 @@ Rectangle {
     anchors.fill: parent
     color: Theme.veil
     visible: false
+    Component.onCompleted: Engine.addVeil(this)
 
     Shield {}
     RoundedBox {

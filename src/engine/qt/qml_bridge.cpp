@@ -109,9 +109,25 @@ bool QmlBridge::isClear(QQuickItem* piece, QQuickItem* window, QQuickItem* own) 
   return bounds.contains(area) && !CoversText(area, window, own, bounds);
 }
 
+void QmlBridge::addVeil(QQuickItem* veil) {
+  if (veil) veils_.emplace_back(veil);
+}
+
+bool QmlBridge::Veiled() {
+  std::erase_if(veils_, [](const QPointer<QQuickItem>& veil) { return veil.isNull(); });
+  return std::any_of(veils_.begin(), veils_.end(),
+                     [](const QPointer<QQuickItem>& veil) { return veil->isVisible(); });
+}
+
 void QmlBridge::KeepBeat(double now) {
   const qreal beat = std::floor(now * BeatsPerSecond) / BeatsPerSecond;
-  if (std::exchange(beat_, beat) != beat) emit beatChanged();
+  const qreal before = std::exchange(beat_, beat);
+  if (before == beat) return;
+  if (!Veiled()) {
+    groundBeat_ += std::max<qreal>(0, beat - before);
+    emit groundBeatChanged();
+  }
+  emit beatChanged();
 }
 
 void QmlBridge::SetFontFamily(const QString& family) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QUrl>
+
+#include <vector>
 
 // All that the layouts can see of the program, as `import Quinmora`: the texts (`Msg`, `Notice`), the
 // `Picture`, `PanArea` and `Lazy` items and this object, `Engine`.
@@ -12,6 +15,9 @@ class QmlBridge : public QObject {
   // Seconds, in steps of a twelfth. Every endless animation moves on this one beat, so an idle screen is
   // drawn twelve times a second at most, and not at all when nothing on it moves.
   Q_PROPERTY(qreal beat MEMBER beat_ NOTIFY beatChanged)
+  // The beat of the ground, the sect view under every window: it stands while a veil dims the ground, so
+  // that what moves there is not drawn again beneath the veil in every beat, and goes on where it stood.
+  Q_PROPERTY(qreal groundBeat READ groundBeat NOTIFY groundBeatChanged)
   Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY fontFamilyChanged)
 
  public:
@@ -24,8 +30,11 @@ class QmlBridge : public QObject {
   Q_INVOKABLE QUrl shader(const QString& name) const;
   // Whether `piece` lies within `window` and over none of its texts but those of `own`.
   Q_INVOKABLE bool isClear(QQuickItem* piece, QQuickItem* window, QQuickItem* own) const;
+  // A veil over the ground: while it can be seen, the ground's beat stands.
+  Q_INVOKABLE void addVeil(QQuickItem* veil);
 
   void KeepBeat(double now);
+  qreal groundBeat() const { return groundBeat_; }
   void SetCanvas(QQuickItem* canvas) { canvas_ = canvas; }
   const QString& FontFamily() const { return fontFamily_; }
   void SetFontFamily(const QString& family);
@@ -33,10 +42,15 @@ class QmlBridge : public QObject {
 
  signals:
   void beatChanged();
+  void groundBeatChanged();
   void fontFamilyChanged();
 
  private:
+  bool Veiled();
+
   qreal beat_ = 0;
+  qreal groundBeat_ = 0;
+  std::vector<QPointer<QQuickItem>> veils_;
   QString fontFamily_;
   QQuickItem* canvas_ = nullptr;
   QQmlPropertyMap messages_;

@@ -309,4 +309,31 @@ TEST_F(SectView, TheDecorationsSetOutEverySevenSecondsEvenWhileTheClockStands) {
   EXPECT_EQ(boat.Number("opacity"), 1);
 }
 
+// The veil of a window or a tip dims the sect view, which would otherwise be drawn again beneath it in every
+// beat. Once the veil goes, everything moves on from where it stood, with no jump.
+TEST_F(SectView, WhatMovesOnTheSectViewStandsUnderAVeilAndGoesOnWhereItStood) {
+  LateGame();
+  Enter();
+  game->CloseTips();
+  const Node boat = game->At("mainUI/school/plane3");
+  const Node pick = game->At(Bar + "btn_getmoney/wa");
+  Management::StudyFinishState[KnownPolicy::AutoCollect] = 1;
+  game->Wait(6.5f);
+  ASSERT_GT(boat.Number("opacity"), 0);
+  ASSERT_TRUE(pick.Flag("auto"));
+
+  game->Tap("mainUI/btn_management");
+  const float x = boat.Number("x");
+  const float swing = pick.Number("scale");
+  game->Wait(2);
+  EXPECT_EQ(boat.Number("x"), x);
+  EXPECT_EQ(pick.Number("scale"), swing);
+
+  game->Tap(game->At("ui_management").FindNearest("btn_close"));
+  game->Wait(0.25f);
+  EXPECT_NE(boat.Number("x"), x);
+  EXPECT_LT(std::abs(boat.Number("x") - x), 40);
+  EXPECT_NE(pick.Number("scale"), swing);
+}
+
 }  // namespace
