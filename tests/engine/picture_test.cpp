@@ -68,43 +68,4 @@ TEST(Pictures, OnATwiceLargerScreenAPictureShowsItsRenderAndOneThatItsParentScal
   EXPECT_EQ(Difference(shown(pressed), Painted(pressed.size(), 1, false)), 0);
 }
 
-// Qt repaints only what changed, clipped to it, so tiles that meet badly show where a small change is drawn
-// over them as well as in the first drawing.
-TEST(Pictures, ALargePaintingDrawnInTilesLooksAsOneAndScaledIsDrawnWhole) {
-  const TempDir folder;
-  Driver game{{.DataFolder = folder.Path(),
-               .Width = 720,
-               .Height = 1280,
-               .Scenes = {{"tiles", QUINMORA_TESTS "/engine/Tiles.qml", {}, [] {}}}}};
-  const QImage render = Render(*Resources::Drawing("art/scene/sect/mountain"),
-                               LookAt({"art/scene/sect/mountain", {720, 1600}}, 1));
-  const auto painted = [&](qreal scale, bool smooth) {
-    QImage painted(720, 1280, QImage::Format_RGB32);
-    painted.fill(Ground);
-    QPainter painter(&painted);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.scale(scale, scale);
-    painter.drawImage(QPointF(0, -160), render);
-    return painted;
-  };
-  const auto shown = [&] {
-    game.Draw();
-    return Stage::Current().Window().grabWindow().convertToFormat(QImage::Format_RGB32);
-  };
-  EXPECT_EQ(Difference(shown(), painted(1, false)), 0);
-
-  // A small change over the seams of four tiles, drawn again and taken away.
-  const Node painting = game.At("painting");
-  painting.SetNumber("opacity", 0.5);
-  game.Draw();
-  painting.SetNumber("opacity", 1);
-  EXPECT_EQ(Difference(shown(), painted(1, false)), 0);
-
-  painting.Show(false);
-  const Node zoomed = game.At("zoomed");
-  zoomed.Show(true);
-  zoomed.SetNumber("scale", 1.07);
-  EXPECT_LE(Difference(shown(), painted(1.07, true)), 2);
-}
-
 }  // namespace

@@ -106,47 +106,32 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   return texture;
 }
 
-// Qt's software painting clips each picture to the part of the screen that the frame repaints. Where that
-// part is one rectangle, an opaque picture is copied row by row; where it is several, as under the sect
-// view's drifting clouds and blinking hall names at once, the rows go through Qt's general path, in strips
-// that it hands to its helper threads, and waking them costs more than the copy. A large opaque picture is
-// therefore drawn in tiles of this size, in canvas units, each of which mostly meets one of those rectangles
-// or none.
-constexpr QSizeF TileSize(360, 256);
-
 // Where the canvas is scaled to the screen, a picture rendered for the screen still maps onto whole pixels of
 // its render, one to one, but Qt's software painting takes a filtered drawing under any scale for a scaling
 // one, and fetches every pixel through the filter in strips that it hands out to its helper threads. Such a
 // picture is drawn unfiltered, which copies the same pixels; one that its window or a press scales, or that
-// was rendered at another density, keeps its filtering. Tiles meet without a seam only one to one, so a tiled
-// picture that is scaled is drawn whole. The scale of the picture's ancestors can change in any frame, so
-// these choices are made as each frame is drawn.
+// was rendered at another density, keeps its filtering. The scale of the picture's ancestors can change in
+// any frame, so the choice is made as each frame is drawn.
 class PictureNode : public QSGNode {
  public:
-  explicit PictureNode(const QQuickWindow& window) : window_(window), image_(window.createImageNode()) {
+  explicit PictureNode(const QQuickWindow& window) : image_(window.createImageNode()) {
     image_->setFiltering(QSGTexture::Linear);
     painted_ = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
   }
-  // The tree frees the children that it holds; the whole picture is held only once shown.
-  ~PictureNode() override {
-    if (!image_->parent()) delete image_;
-  }
 
   void Show(std::shared_ptr<QSGTexture> texture, const QRectF& area, qreal pixelRatio) {
-    const bool changed = texture != texture_;
-    if (changed) {
+    if (texture != texture_) {
       image_->setTexture(texture.get());
       image_->setSourceRect(QRectF({0, 0}, texture->textureSize()));
       texture_ = std::move(texture);
     }
+    image_->setRect(area);
     pixelRatio_ = pixelRatio;
-    if (changed || area != area_) Lay(area);
-    // The renderer takes in an image node as it is added, texture and all.
     if (!image_->parent()) appendChildNode(image_);
     // A canvas shown at its own size maps every picture onto its render already.
-    scaled_ = painted_ && screenDensity != pixelRatio;
-    setFlag(UsePreprocess, scaled_ || !tiles_.empty());
-    if (scaled_ || !tiles_.empty()) {
+    const bool scaled = painted_ && screenDensity != pixelRatio;
+    setFlag(UsePreprocess, scaled);
+    if (scaled) {
       preprocess();
     } else {
       Filter(QSGTexture::Linear);
@@ -159,80 +144,23 @@ class PictureNode : public QSGNode {
       if (node->type() == TransformNodeType)
         onScreen *= static_cast<const QSGTransformNode*>(node)->matrix().toTransform();
     }
-    const QSizeF shown = onScreen.mapRect(area_).size() * pixelRatio_;
+    const QSizeF shown = onScreen.mapRect(image_->rect()).size() * pixelRatio_;
     const QSize pixels = texture_->textureSize();
     const bool oneToOne = onScreen.type() <= QTransform::TxScale &&
                           std::abs(shown.width() - pixels.width()) < 0.01 &&
                           std::abs(shown.height() - pixels.height()) < 0.01;
-    if (scaled_) Filter(oneToOne ? QSGTexture::Nearest : QSGTexture::Linear);
-    if (!tiles_.empty()) Tile(oneToOne);
+    Filter(oneToOne ? QSGTexture::Nearest : QSGTexture::Linear);
   }
 
  private:
-  // Splits a large opaque picture painted in software into tiles, each showing its part of the texture.
-  void Lay(const QRectF& area) {
-    area_ = area;
-    const QSize pixels = texture_->textureSize();
-    const QSizeF perPixel(area.width() / pixels.width(), area.height() / pixels.height());
-    const int across = static_cast<int>(std::ceil(area.width() / TileSize.width() - 1e-3));
-    const int down = static_cast<int>(std::ceil(area.height() / TileSize.height() - 1e-3));
-    const bool tiled = painted_ && !texture_->hasAlphaChannel() && across * down >= 4;
-    const std::size_t count = tiled ? static_cast<std::size_t>(across * down) : 0;
-    while (tiles_.size() > count) {
-      delete tiles_.back();
-      tiles_.pop_back();
-    }
-    while (tiles_.size() < count) {
-      QSGImageNode* tile = window_.createImageNode();
-      tile->setFiltering(image_->filtering());
-      tile->setTexture(texture_.get());
-      tiles_.push_back(tile);
-    }
-    // Whole pixels of the texture to each tile, so that the tiles meet on the screen's pixels.
-    const int tileWidth = static_cast<int>(std::ceil(pixels.width() / static_cast<qreal>(across)));
-    const int tileHeight = static_cast<int>(std::ceil(pixels.height() / static_cast<qreal>(down)));
-    parts_.resize(tiles_.size());
-    for (std::size_t index = 0; index < tiles_.size(); ++index) {
-      const int column = static_cast<int>(index) % across, row = static_cast<int>(index) / across;
-      const QRect part =
-          QRect(column * tileWidth, row * tileHeight, tileWidth, tileHeight) & QRect({0, 0}, pixels);
-      QSGImageNode* tile = tiles_[index];
-      tile->setTexture(texture_.get());
-      tile->setSourceRect(part);
-      if (!tile->parent()) appendChildNode(tile);
-      parts_[index] = QRectF(area.x() + part.x() * perPixel.width(), area.y() + part.y() * perPixel.height(),
-                             part.width() * perPixel.width(), part.height() * perPixel.height());
-    }
-    tiledNow_.reset();
-    if (tiles_.empty()) image_->setRect(area);
-  }
-
-  // Shows the tiles or the whole picture. The other stays in the tree with nothing to draw, since the tree
-  // is not changed while a frame is prepared.
-  void Tile(bool tiled) {
-    if (tiledNow_ == tiled) return;
-    tiledNow_ = tiled;
-    image_->setRect(tiled ? QRectF() : area_);
-    for (std::size_t index = 0; index < tiles_.size(); ++index)
-      tiles_[index]->setRect(tiled ? parts_[index] : QRectF());
-  }
-
   // Qt repaints an image node whose filtering is set, even to what it was.
   void Filter(QSGTexture::Filtering filtering) {
-    if (image_->filtering() == filtering) return;
-    image_->setFiltering(filtering);
-    for (QSGImageNode* tile : tiles_) tile->setFiltering(filtering);
+    if (image_->filtering() != filtering) image_->setFiltering(filtering);
   }
 
-  const QQuickWindow& window_;
   QSGImageNode* image_;
-  std::vector<QSGImageNode*> tiles_;
-  std::vector<QRectF> parts_;  // each tile's area
-  std::optional<bool> tiledNow_;
   std::shared_ptr<QSGTexture> texture_;
-  QRectF area_;
   bool painted_ = false;
-  bool scaled_ = false;
   qreal pixelRatio_ = 1;
 };
 
