@@ -40,12 +40,19 @@ frames_under() { # GEOMETRY SECONDS
   kill $cover
 }
 
-# The sect view under the opening tip, whose pulse and drifters move all the time.
+# The sect view, whose pulse and drifters move all the time, once the opening tip is closed: under a tip's veil
+# they stand. The tip's button is found by the driver on a copy of the same game; what moves is measured first,
+# before a record brings in another tip.
+"$bin/quinmora-screen-bench" --install "$work/where" >/dev/null
+point=$(printf 'wait 8\nwhere %s\n' Canvas/UI/tips/open/copy/img_back/btn_confirm |
+  QT_QPA_PLATFORM=offscreen "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 - 2>/dev/null)
 sleep 5
+xdotool mousemove --window "$window" $point click 1
+sleep 1
 expect "shown" "> 0" "$(frames_in 3)"
-expect "covered" "== 0" "$(frames_under 900x1500+0+0 2)"
-expect "uncovered" "> 0" "$(frames_in 3)"
 # Half covered, the rest of it is seen.
 expect "half covered" "> 0" "$(frames_under 400x1500+0+0 1)"
+expect "covered" "== 0" "$(frames_under 900x1500+0+0 2)"
+expect "uncovered" "> 0" "$(frames_in 3)"
 kill -0 $game || { echo "FAILED: the game ended"; failures=$((failures + 1)); }
 exit $((failures > 0))
