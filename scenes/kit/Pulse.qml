@@ -8,6 +8,7 @@ Item {
     property real period: 1.2
     property bool ground: false
 
-    readonly property real phase: running && visible ? (ground ? Engine.groundBeat : Engine.beat) % period / period : 0  // 0 to 1
-    readonly property real wave: 0.5 - 0.5 * Math.cos(2 * Math.PI * phase)                // 0 to 1 and back
+    // 0 to 1; read only while it runs and can be seen, so that a pulse at rest is not woken by the beat
+    readonly property real phase: running && visible ? (ground ? Engine.groundBeat : Engine.beat) % period / period : 0
+    readonly property real wave: 0.5 - 0.5 * Math.cos(2 * Math.PI * phase)  // 0 to 1 and back
 }
