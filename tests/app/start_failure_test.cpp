@@ -31,15 +31,9 @@ void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& mess
   if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
 }
 
-void StartQt() {
+void StartQtKeepingWarnings() {
   if (qApp) return;
-  KeepCacheInTheBuildFolder();
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  static char name[] = "start-failure-test";
-  static char* argv[] = {name, nullptr};
-  static int argc = 1;
-  new QGuiApplication(argc, argv);
+  StartQt("start-failure-test");
   qInstallMessageHandler(KeepWarnings);
 }
 
@@ -49,7 +43,7 @@ QPoint Middle(const Node& node) {
 }
 
 TEST(StartFailure, TheWindowSaysWhyInThePlayersLanguageAndOnlyItsButtonEndsIt) {
-  StartQt();
+  StartQtKeepingWarnings();
   const std::string place = "/home/player/.local/share/quinmora/store.sqlite";
   for (const int language : {LanguageBase::Simplified, LanguageBase::Traditional}) {
     bool tapped = false;

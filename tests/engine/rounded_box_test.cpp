@@ -15,16 +15,9 @@
 
 namespace {
 
-void StartQt() {
+void StartBoxes() {
   if (qApp) return;
-  KeepCacheInTheBuildFolder();
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  qputenv("QSG_RENDER_LOOP", "basic");
-  static char name[] = "rounded-box-test";
-  static char* argv[] = {name, nullptr};
-  static int argc = 1;
-  new QGuiApplication(argc, argv);
+  StartQt("rounded-box-test");
   qmlRegisterType<RoundedBox>("Quinmora", 1, 0, "RoundedBox");
   qmlRegisterAnonymousType<BoxBorder>("Quinmora", 1);
 }
@@ -112,7 +105,7 @@ int Differing(const QImage& one, const QImage& other, QRect part, std::string& w
 }
 
 TEST(RoundedBox, LooksAsARectangleWithTheSameRadiusBorderAndColourAtEveryScaleAndTurned) {
-  StartQt();
+  StartBoxes();
   const QImage rectangles = Drawn("Rectangle");
   int cornersHeld = 0;
   const QImage boxes = Drawn("RoundedBox", &cornersHeld);

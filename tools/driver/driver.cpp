@@ -42,20 +42,11 @@ void ThrowWarnings() {
   if (!warnings.empty()) throw DriverError(std::exchange(warnings, {}));
 }
 
-// Qt allows one application to a process, so it outlives every driver.
-void StartQt(bool useDisplay) {
+// The warnings are kept from Qt's start on, for the driver's first call to throw.
+void StartDriverQt(bool useDisplay) {
   if (qApp) return;
-  KeepCacheInTheBuildFolder();
-  if (!useDisplay) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-  }
-  qputenv("QSG_RENDER_LOOP", "basic");
-  static char name[] = "quinmora-drive";
-  static char* argv[] = {name, nullptr};
-  static int argc = 1;
   qInstallMessageHandler(KeepWarnings);
-  new QGuiApplication(argc, argv);
+  StartQt("quinmora-drive", useDisplay);
 }
 
 // Puts the layouts' animations on the driver's time.
@@ -161,6 +152,20 @@ void KeepCacheInTheBuildFolder() {
   if (!error) qputenv("XDG_CACHE_HOME", (program.parent_path().parent_path() / "cache").c_str());
 }
 
+void StartQt(const char* program, bool useDisplay) {
+  if (qApp) return;
+  KeepCacheInTheBuildFolder();
+  if (!useDisplay) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+  }
+  qputenv("QSG_RENDER_LOOP", "basic");
+  static std::string name = program;
+  static char* argv[] = {name.data(), nullptr};
+  static int argc = 1;
+  new QGuiApplication(argc, argv);
+}
+
 struct Driver::Parts {
   explicit Parts(const Options& options)
       : stage(options.Scenes.empty() ? GameScenes() : options.Scenes, {options.Width, options.Height}) {}
@@ -179,7 +184,7 @@ Driver::Driver(const Options& options) {
   Random::Seed(options.Seed);
   if (const Store::Failure failure = Store::Open(options.DataFolder)) throw DriverError(*failure);
   Device::SetDataFolder(options.DataFolder);
-  StartQt(options.UseDisplay);
+  StartDriverQt(options.UseDisplay);
   VirtualTime::Pass(0);
   parts_ = std::make_unique<Parts>(options);
   Signals::QuitRequested.Connect(parts_->listener, [this] {

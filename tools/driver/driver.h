@@ -21,6 +21,11 @@ struct DriverError : std::runtime_error {
 // stays out of the home folder.
 void KeepCacheInTheBuildFolder();
 
+// Starts Qt for the driver, a tool or a test, as `program`, with the cache kept as above: off the display and
+// painted in software unless `useDisplay`, and drawn on the calling thread. Qt allows one application to a
+// process, so it outlives whatever started it, and a second call does nothing.
+void StartQt(const char* program, bool useDisplay = false);
+
 // Plays the real game from its boot scene on virtual time, with a player's hands and eyes only.
 //
 // A path is a full scene path, or one below "Canvas/UI". A segment "#N" is the child whose tag is N, and
