@@ -25,7 +25,7 @@ expect() { # WHAT CONDITION
   fi
 }
 
-# Under the opening tip, whose pulse and drifters move all the time, and with the rendering ahead done.
+# Under the opening tip, beneath which the sect view stands, and with the rendering ahead done.
 sleep 8
 expect "at rest" "<= 1"
 # The tip is closed with a tap where the driver finds its button, on a copy of the same game: the sect view
