@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/scheduler.h"
 #include "engine/stage.h"
@@ -42,10 +40,7 @@ bool IsHands(QEvent::Type type) {
 }  // namespace
 
 FrameTimer::FrameTimer(Stage& stage, std::function<bool()> ended)
-    : stage_(stage),
-      ended_(std::move(ended)),
-      helpers_(QThreadPool::globalInstance()->maxThreadCount()),
-      cover_(stage.Window(), [this](bool covered) {
+    : stage_(stage), ended_(std::move(ended)), cover_(stage.Window(), [this](bool covered) {
         stage_.SetCovered(covered);
         // What changed meanwhile is drawn now, even where the screen kept what lay under the cover.
         if (!covered) stage_.Window().update();
@@ -65,7 +60,6 @@ bool FrameTimer::eventFilter(QObject*, QEvent* event) {
   if (type == QEvent::UpdateRequest) return cover_.Covered();
   if (!IsHands(type)) return false;
   sinceHands_.start();
-  Rest(false);
   if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) held_ = true;
   if (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd || type == QEvent::TouchCancel)
     held_ = false;
@@ -90,7 +84,6 @@ void FrameTimer::WaitForNext() {
   // Counted from the start of the frame, as a timer that repeats would count.
   const int shortest = std::max(0, FrameMilliseconds - static_cast<int>(sinceLastFrame_.elapsed()));
   const bool handsOn = held_ || sinceHands_.elapsed() < HandsOffMilliseconds;
-  Rest(!handsOn);
   if (handsOn) return timer_.start(shortest);
   // On the scheduler's time, which the next frame moves on by all the time since this one began.
   const double now = Scheduler::Now() + static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e9;
@@ -98,25 +91,4 @@ void FrameTimer::WaitForNext() {
   const double next = std::min(nextBeat, Scheduler::NextDue());
   const int wait = static_cast<int>(std::ceil((next - now) * 1000)) + 1;
   timer_.start(std::clamp(wait, shortest, LongestWait));
-}
-
-// Qt hands a fill of many rows out to the helpers of its global pool, a strip to each. At rest a fill is the
-// few rows that the beat moved, and waking the helpers for it cost more than the fill: the pool then keeps
-// one helper, which takes all the strips. Its other helpers are ended as the rest begins, since a helper that
-// waits is woken for a strip all the same. The first touch brings them back, before the window that it opens
-// is drawn.
-void FrameTimer::Rest(bool resting) {
-  QThreadPool& pool = *QThreadPool::globalInstance();
-  if (!resting) {
-    if (!std::exchange(resting_, false)) return;
-    pool.setMaxThreadCount(helpers_);
-    for (int helper = 0; helper < helpers_; ++helper) pool.start([] {});
-    return;
-  }
-  if (!std::exchange(resting_, true)) {
-    pool.setMaxThreadCount(1);
-    helpersLeft_ = true;
-  }
-  // Only a pool with nothing to do lets its helpers go; one at work is asked again after the next frame.
-  if (helpersLeft_) helpersLeft_ = !pool.waitForDone(0);
 }

@@ -14,8 +14,7 @@ class Stage;
 // a finger follows it smoothly; once they have been off it for a moment, only when the beat steps or a
 // delayed call is due. Qt's own animations draw at their full rate all the same, and the world's seconds keep
 // their length, so a game left alone looks and runs as before while it wakes a fifth as often. A window that
-// cannot be seen, minimised or wholly under other windows, draws nothing, and the world goes on. At rest,
-// Qt's painting has one helper in place of many (see Rest).
+// cannot be seen, minimised or wholly under other windows, draws nothing, and the world goes on.
 class FrameTimer : public QObject {
  public:
   // `ended` is asked before each frame; once it says yes, the application is told to quit.
@@ -27,7 +26,6 @@ class FrameTimer : public QObject {
  private:
   void Frame();
   void WaitForNext();
-  void Rest(bool resting);
 
   Stage& stage_;
   std::function<bool()> ended_;
@@ -35,8 +33,5 @@ class FrameTimer : public QObject {
   QElapsedTimer sinceLastFrame_;
   QElapsedTimer sinceHands_;
   bool held_ = false;
-  bool resting_ = false;      // the pool keeps one helper
-  bool helpersLeft_ = false;  // and has not let the others go yet
-  int helpers_;
   CoverWatch cover_;
 };

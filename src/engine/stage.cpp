@@ -12,6 +12,7 @@
 #include "core/store.h"
 #include "engine/audio.h"
 #include "engine/qt/lazy.h"
+#include "engine/qt/main_thread_fills.h"
 #include "engine/qt/picture.h"
 #include "engine/qt/relay.h"
 #include "engine/qt/resources.h"
@@ -43,6 +44,7 @@ Stage* current = nullptr;
 Stage::Stage(std::vector<SceneRecipe> scenes, QSize size)
     : canvas_(new QQuickItem(window_.contentItem())), scenes_(std::move(scenes)) {
   current = this;
+  MainThreadFills::KeepOnThisThread();
   mallopt(M_MMAP_THRESHOLD, LargestHeapBuffer);
   window_.contentItem()->setObjectName({});
   window_.setColor(QColor(0x23, 0x28, 0x2B));

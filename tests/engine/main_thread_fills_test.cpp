@@ -1,0 +1,71 @@
+#include "engine/qt/main_thread_fills.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A window's veil over a screen of 1440 x 2560, with the rows of a window's panel cut out of it: blended and
+// clipped to several rectangles, so that Qt shares it out in strips.
+QImage Veiled() {
+  QImage image(1440, 2560, QImage::Format_RGB32);
+  image.fill(QColor(0x7F, 0xA5, 0x94));
+  QPainter painter(&image);
+  painter.setClipRegion(QRegion(image.rect()) - QRegion(48, 230, 1344, 2074));
+  painter.fillRect(image.rect(), QColor(0x15, 0x1C, 0x20, 0xA6));
+  return image;
+}
+
+// A gate that a helper of the pool waits at, opened by whoever comes first.
+struct Gate {
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool open = false;
+
+  void Open() {
+    {
+      const std::lock_guard lock(mutex);
+      open = true;
+    }
+    opened.notify_all();
+  }
+  template <typename Duration>
+  void Wait(Duration most) {
+    std::unique_lock lock(mutex);
+    opened.wait_for(lock, most, [this] { return open; });
+  }
+};
+
+}  // namespace
+
+// The pool's one helper is kept waiting at a gate: a strip handed to it would keep the painting waiting
+// until the gate opens of itself, three seconds later.
+TEST(MainThreadFills, AFillOnTheKeptThreadWaitsForNoHelperAndPaintsWhatTheHelpersWould) {
+  QImage sharedOut;
+  std::thread([&] { sharedOut = Veiled(); }).join();
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int helpers = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  Gate gate;
+  std::thread([&] { pool.start([&] { gate.Wait(std::chrono::seconds(3)); }); }).join();
+
+  MainThreadFills::KeepOnThisThread();
+  QElapsedTimer painting;
+  painting.start();
+  const QImage inPlace = Veiled();
+  const qint64 took = painting.elapsed();
+  gate.Open();
+  pool.waitForDone();
+  pool.setMaxThreadCount(helpers);
+
+  EXPECT_LT(took, 2000) << "the strips waited for the pool's helper";
+  EXPECT_EQ(inPlace, sharedOut);
+}
