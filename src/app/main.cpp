@@ -160,6 +160,9 @@ int main(int argc, char** argv) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
 
   qputenv("QSG_RENDER_LOOP", "basic");  // The game has one thread, and Picture relies on it.
+  // The frame timer paces the frames: what a frame changed is drawn straight after it, where Qt would wait
+  // 5 ms more and wake the game once again for it.
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   const bool mayChoose = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND");
   // Before the application, whose connection to the display the other process must not share.
   const pid_t asking = mayChoose ? AskForGraphicsCard(argc, argv) : 0;
