@@ -31,6 +31,7 @@ PanArea {
             detail: 0.5
             sprite: "art/scene/map/world"
             readAhead: true
+            longFills: true
         }
         Template { objectName: "site"; Site { lettering: world.lettering } }
         Template { objectName: "npc"; Traveller { scale: world.lettering } }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
+#include "support/temp_dir.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -44,11 +47,29 @@ struct Gate {
   }
 };
 
+// Whether a veil's fill on this thread waits for the pool's one helper, which a gate holds for a moment.
+bool WaitsForAHelper() {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int helpers = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  Gate gate;
+  std::thread([&] { pool.start([&] { gate.Wait(std::chrono::milliseconds(300)); }); }).join();
+  QElapsedTimer painting;
+  painting.start();
+  Veiled();
+  const qint64 took = painting.elapsed();
+  gate.Open();
+  pool.waitForDone();
+  pool.setMaxThreadCount(helpers);
+  return took >= 250;
+}
+
 }  // namespace
 
 // The pool's one helper is kept waiting at a gate: a strip handed to it would keep the painting waiting
 // until the gate opens of itself, three seconds later.
 TEST(MainThreadFills, AFillOnTheKeptThreadWaitsForNoHelperAndPaintsWhatTheHelpersWould) {
+  StartQt("main-thread-fills-test");  // on this thread, before any other thread paints
   QImage sharedOut;
   std::thread([&] { sharedOut = Veiled(); }).join();
   QThreadPool& pool = *QThreadPool::globalInstance();
@@ -68,4 +89,18 @@ TEST(MainThreadFills, AFillOnTheKeptThreadWaitsForNoHelperAndPaintsWhatTheHelper
 
   EXPECT_LT(took, 2000) << "the strips waited for the pool's helper";
   EXPECT_EQ(inPlace, sharedOut);
+}
+
+TEST(MainThreadFills, APaintingOfLongFillsSharesTheStripsOutOnlyWhileItIsShown) {
+  const TempDir folder;
+  Driver game{{.DataFolder = folder.Path(),
+               .Scenes = {{"long fills", QUINMORA_TESTS "/engine/LongFills.qml", {}, [] {}}}}};
+  EXPECT_FALSE(WaitsForAHelper());
+  game.At("map").Show();
+  EXPECT_TRUE(WaitsForAHelper());
+  game.At("map").Hide();
+  EXPECT_FALSE(WaitsForAHelper());
+  game.At("map").Show();
+  game.At("map").Destroy();
+  EXPECT_FALSE(WaitsForAHelper()) << "a painting that went while shown still shares them out";
 }

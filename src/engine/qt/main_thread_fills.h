@@ -4,11 +4,16 @@
 // helpers of its global thread pool, a strip of some 64 rows to each, and waits until they are done. For what
 // the game draws, handing the strips out costs more than painting them: the window's veil, its pictures and
 // the sect view in the margins beneath are strips of a few microseconds each. So the thread that draws the
-// window paints its strips itself, as they are asked for. Other threads, such as the worker that renders
-// pictures ahead, share theirs out as before.
+// window paints its strips itself, as they are asked for, but for those of the world map. Other threads, such
+// as the worker that renders pictures ahead, share theirs out as before.
 namespace MainThreadFills {
 
 // From now on the strips that the calling thread asks for are painted on it.
 void KeepOnThisThread();
+
+// While `sharing`, the kept thread's strips are handed out again, for a view whose fills are long: the world
+// map's painting is scaled with filtering over the whole screen, in strips of 100 to 200 µs at 1440 x 2560,
+// and its frames took a quarter longer painted in place.
+void ShareOut(bool sharing);
 
 }  // namespace MainThreadFills

@@ -12,8 +12,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/qt/main_thread_fills.h"
 #include "engine/qt/picture_store.h"
 #include "engine/qt/resources.h"
 
@@ -174,6 +176,20 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
   });
 }
 
+Picture::~Picture() { ShareFills(false); }
+
+void Picture::componentComplete() {
+  QQuickItem::componentComplete();
+  ShareFills(longFills_ && isVisible());
+}
+
+void Picture::ShareFills(bool sharing) {
+  static int sharingFills = 0;
+  if (std::exchange(sharingFills_, sharing) == sharing) return;
+  sharingFills += sharing ? 1 : -1;
+  MainThreadFills::ShareOut(sharingFills > 0);
+}
+
 void Picture::SetScreenDensity(QQuickItem* canvas, qreal density) {
   const qreal stepped = std::ceil(density / DensityStep - 1e-3) * DensityStep;
   if (std::exchange(screenDensity, stepped) == stepped) return;
@@ -248,6 +264,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
   if (change == ItemVisibleHasChanged) {
+    ShareFills(longFills_ && data.boolValue);
     update();
     if (data.boolValue) AskAhead();
   }

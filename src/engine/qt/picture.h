@@ -27,12 +27,16 @@ class Picture : public QQuickItem {
   // Kept among the textures shown last once it is hidden, to be shown again at once: not for a painting that
   // comes back only when the next scene starts, such as the loading cover's.
   Q_PROPERTY(bool kept MEMBER kept_)
+  // While it can be seen, Qt's painting shares its fill strips out to helpers (see `MainThreadFills`): for a
+  // painting scaled with filtering over the whole screen, as the world map's.
+  Q_PROPERTY(bool longFills MEMBER longFills_)
 
  public:
   enum FillMode { Fit, Cover, Stretch };
   Q_ENUM(FillMode)
 
   explicit Picture(QQuickItem* parent = nullptr);
+  ~Picture() override;
 
   // Screen pixels for each canvas pixel; the pictures below `canvas` follow it.
   static void SetScreenDensity(QQuickItem* canvas, qreal density);
@@ -51,6 +55,7 @@ class Picture : public QQuickItem {
   void changed();
 
  protected:
+  void componentComplete() override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -61,6 +66,7 @@ class Picture : public QQuickItem {
 
   Placement Placed() const;
   void AskAhead() const;
+  void ShareFills(bool sharing);
 
   QString sprite_;
   FillMode fillMode_ = Fit;
@@ -71,4 +77,6 @@ class Picture : public QQuickItem {
   bool keptHidden_ = false;
   std::shared_ptr<QSGTexture> held_;
   bool kept_ = true;
+  bool longFills_ = false;
+  bool sharingFills_ = false;  // counted among those shown that share their fills out
 };
