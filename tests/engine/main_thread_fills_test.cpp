@@ -47,48 +47,45 @@ struct Gate {
   }
 };
 
-// Whether a veil's fill on this thread waits for the pool's one helper, which a gate holds for a moment.
-bool WaitsForAHelper() {
+// The veil painted on this thread while the pool's one helper waits at a gate, which opens of itself after
+// `held`: a strip handed to the helper keeps the painting waiting until then.
+struct HeldPainting {
+  QImage veiled;
+  qint64 milliseconds;
+};
+HeldPainting PaintWhileTheHelperIsHeld(std::chrono::milliseconds held) {
   QThreadPool& pool = *QThreadPool::globalInstance();
   const int helpers = pool.maxThreadCount();
   pool.setMaxThreadCount(1);
   Gate gate;
-  std::thread([&] { pool.start([&] { gate.Wait(std::chrono::milliseconds(300)); }); }).join();
+  std::thread([&] { pool.start([&] { gate.Wait(held); }); }).join();
   QElapsedTimer painting;
   painting.start();
-  Veiled();
-  const qint64 took = painting.elapsed();
+  HeldPainting painted{Veiled(), 0};
+  painted.milliseconds = painting.elapsed();
   gate.Open();
   pool.waitForDone();
   pool.setMaxThreadCount(helpers);
-  return took >= 250;
+  return painted;
+}
+
+// Whether a veil's fill on this thread waits for the pool's helper.
+bool WaitsForAHelper() {
+  return PaintWhileTheHelperIsHeld(std::chrono::milliseconds(300)).milliseconds >= 250;
 }
 
 }  // namespace
 
-// The pool's one helper is kept waiting at a gate: a strip handed to it would keep the painting waiting
-// until the gate opens of itself, three seconds later.
 TEST(MainThreadFills, AFillOnTheKeptThreadWaitsForNoHelperAndPaintsWhatTheHelpersWould) {
   StartQt("main-thread-fills-test");  // on this thread, before any other thread paints
   QImage sharedOut;
   std::thread([&] { sharedOut = Veiled(); }).join();
-  QThreadPool& pool = *QThreadPool::globalInstance();
-  const int helpers = pool.maxThreadCount();
-  pool.setMaxThreadCount(1);
-  Gate gate;
-  std::thread([&] { pool.start([&] { gate.Wait(std::chrono::seconds(3)); }); }).join();
 
   MainThreadFills::KeepOnThisThread();
-  QElapsedTimer painting;
-  painting.start();
-  const QImage inPlace = Veiled();
-  const qint64 took = painting.elapsed();
-  gate.Open();
-  pool.waitForDone();
-  pool.setMaxThreadCount(helpers);
+  const HeldPainting inPlace = PaintWhileTheHelperIsHeld(std::chrono::seconds(3));
 
-  EXPECT_LT(took, 2000) << "the strips waited for the pool's helper";
-  EXPECT_EQ(inPlace, sharedOut);
+  EXPECT_LT(inPlace.milliseconds, 2000) << "the strips waited for the pool's helper";
+  EXPECT_EQ(inPlace.veiled, sharedOut);
 }
 
 TEST(MainThreadFills, APaintingOfLongFillsSharesTheStripsOutOnlyWhileItIsShown) {
