@@ -3,6 +3,7 @@
 # Usage: [IDLE_SECONDS=120] bench/process.sh BIN_FOLDER [DATA_FOLDER]
 set -euo pipefail
 
+source "$(dirname "$0")/../tools/opening_tip.sh"
 bin=$1
 idle_seconds=${IDLE_SECONDS:-15}
 work=$(mktemp -d)
@@ -91,13 +92,10 @@ start "a new installation"
 sleep 7
 # A returning player is first told what happened while away, and the sect's clock stands until that is closed.
 # It is closed with a tap where the driver finds its button, on a copy of the same game.
-tip=Canvas/UI/tips/open/copy/img_back/btn_confirm
 idle "Under the opening tip"
 if ! [[ ${DISPLAY:-} ]] || ! command -v xdotool >/dev/null; then
   echo "Without a screen and xdotool, the sect view is measured only under its opening tip."
-elif "$bin/quinmora-screen-bench" ${2:+--data-dir "$2"} --install "$work/where" >/dev/null &&
-  point=$(printf 'wait 8\nwhere %s\n' $tip | QT_QPA_PLATFORM=offscreen \
-    "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 - 2>/dev/null); then
+elif point=$(opening_tip_button "$bin" "$work/where" ${2:+"$2"}); then
   xdotool mousemove $point click 1
   sleep 3
   idle "Sect view left alone"

@@ -6,6 +6,7 @@ for program in Xvfb openbox xdotool xmessage; do
   command -v $program >/dev/null || { echo "$program is not installed: skipped."; exit 77; }
 done
 source "$(dirname "$0")/../../tools/trial_start.sh" "$1" 0
+source "$(dirname "$0")/../../tools/opening_tip.sh"
 start_screen 1600x1600
 export XDG_CACHE_HOME=$work/cache
 openbox >/dev/null 2>&1 &
@@ -43,9 +44,7 @@ frames_under() { # GEOMETRY SECONDS
 # The sect view, whose pulse and drifters move all the time, once the opening tip is closed: under a tip's veil
 # they stand. The tip's button is found by the driver on a copy of the same game; what moves is measured first,
 # before a record brings in another tip.
-"$bin/quinmora-screen-bench" --install "$work/where" >/dev/null
-point=$(printf 'wait 8\nwhere %s\n' Canvas/UI/tips/open/copy/img_back/btn_confirm |
-  QT_QPA_PLATFORM=offscreen "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 - 2>/dev/null)
+point=$(opening_tip_button "$bin" "$work/where")
 sleep 5
 xdotool mousemove --window "$window" $point click 1
 sleep 1

@@ -8,6 +8,7 @@ for program in Xvfb xdotool; do
 done
 (($(nproc) > 1)) || { echo "One core has no helpers to share fills with: skipped."; exit 77; }
 source "$(dirname "$0")/../../tools/trial_start.sh" "$1" 0
+source "$(dirname "$0")/../../tools/opening_tip.sh"
 start_screen 1280x1440
 export XDG_CACHE_HOME=$work/cache
 
@@ -47,9 +48,7 @@ sleep 2
 expect_none_woken "at rest" "$before"
 # The tip is closed with a tap where the driver finds its button, on a copy of the same game: the sect view
 # is drawn anew beneath it, and then left alone.
-"$bin/quinmora-screen-bench" --install "$work/where" >/dev/null
-point=$(printf 'wait 8\nwhere Canvas/UI/tips/open/copy/img_back/btn_confirm\n' |
-  QT_QPA_PLATFORM=offscreen "$bin/quinmora-drive" --data-dir "$work/where" --size 720x1280 - 2>/dev/null)
+point=$(opening_tip_button "$bin" "$work/where")
 before=$(switches)
 xdotool mousemove $point click 1
 sleep 0.5
