@@ -44,10 +44,12 @@ frames_under() { # GEOMETRY SECONDS
 # The sect view, whose pulse and drifters move all the time, once the opening tip is closed: under a tip's veil
 # they stand. The tip's button is found by the driver on a copy of the same game; what moves is measured first,
 # before a record brings in another tip.
-point=$(opening_tip_button "$bin" "$work/where")
+# A game that opens with no tip has nothing to close.
 sleep 5
-xdotool mousemove --window "$window" $point click 1
-sleep 1
+if point=$(opening_tip_button "$bin" "$work/where"); then
+  xdotool mousemove --window "$window" $point click 1
+  sleep 1
+fi
 expect "shown" "> 0" "$(frames_in 3)"
 # Half covered, the rest of it is seen.
 expect "half covered" "> 0" "$(frames_under 400x1500+0+0 1)"

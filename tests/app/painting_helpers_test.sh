@@ -35,8 +35,8 @@ expect_none_woken() { # WHAT SWITCHES_BEFORE
   fi
 }
 
-# Under the opening tip, beneath which the sect view stands, once the worker has rendered ahead: its
-# helpers have not been woken for a second.
+# Under the opening tip, if the game opens with one, beneath which the sect view stands, once the worker
+# has rendered ahead: its helpers have not been woken for a second.
 before=$(switches)
 for _ in $(seq 60); do
   sleep 1
@@ -47,10 +47,11 @@ done
 sleep 2
 expect_none_woken "at rest" "$before"
 # The tip is closed with a tap where the driver finds its button, on a copy of the same game: the sect view
-# is drawn anew beneath it, and then left alone.
-point=$(opening_tip_button "$bin" "$work/where")
+# is drawn anew beneath it, and then left alone. A game that opens with no tip has drawn its moving view all
+# along, and is only watched on.
+point=$(opening_tip_button "$bin" "$work/where") || echo "The game opened with no tip: nothing was tapped."
 before=$(switches)
-xdotool mousemove $point click 1
+[[ -z $point ]] || xdotool mousemove $point click 1
 sleep 0.5
 expect_none_woken "at a touch" "$before"
 sleep 5
