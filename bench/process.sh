@@ -3,7 +3,7 @@
 # Usage: [IDLE_SECONDS=120] bench/process.sh BIN_FOLDER [DATA_FOLDER]
 set -euo pipefail
 
-source "$(dirname "$0")/../tools/opening_tip.sh"
+source "$(dirname "$0")/../tools/screen_tips.sh"
 bin=$1
 idle_seconds=${IDLE_SECONDS:-15}
 work=$(mktemp -d)
@@ -15,7 +15,7 @@ trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 # A screen of its own, on which the window gets its full 720 x 1280.
 if command -v Xvfb >/dev/null; then
-  exec {announced}< <(exec Xvfb -displayfd 1 -screen 0 1280x1440x24 2>/dev/null)
+  exec {announced}< <(exec Xvfb -displayfd 1 -fbdir "$work" -screen 0 1280x1440x24 2>/dev/null)
   server=$!
   trap 'kill $(jobs -p) $server 2>/dev/null; wait; rm -rf "$work"' EXIT
   read -r -u $announced display
@@ -90,17 +90,21 @@ idle() { # WHAT
 
 start "a new installation"
 sleep 7
-# A returning player is first told what happened while away, and the sect's clock stands until that is closed.
-# It is closed with a tap where the driver finds its button, on a copy of the same game.
-idle "Under the opening tip"
+# A returning player is often first told what happened while away, and the sect's clock stands until that is
+# answered, with a tap where the player sees its button.
 if ! [[ ${DISPLAY:-} ]] || ! command -v xdotool >/dev/null; then
-  echo "Without a screen and xdotool, the sect view is measured only under its opening tip."
-elif point=$(opening_tip_button "$bin" "$work/where" ${2:+"$2"}); then
-  xdotool mousemove $point click 1
-  sleep 3
-  idle "Sect view left alone"
+  idle "As it opened"
+  echo "Without a screen and xdotool, the sect view is measured only as it opened, under a tip or not."
 else
-  echo "This game opens with no tip: the sect view was measured as it opened."
+  watch_tips "$work/Xvfb_screen0" "$(xdotool search --onlyvisible --name '^Quinmora$' | head -1)"
+  if find_tip >/dev/null; then
+    idle "Under the opening tip"
+    close_tips >/dev/null
+    sleep 3
+  else
+    echo "This game opened with no tip."
+  fi
+  idle "Sect view left alone"
 fi
 echo "Load                    $(cat /proc/loadavg)"
 

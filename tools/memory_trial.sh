@@ -8,6 +8,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/trial_start.sh"
+source "$(dirname "$0")/screen_tips.sh"
 width=${size%x*}
 height=${size#*x}
 
@@ -83,43 +84,7 @@ drag() { # X Y DY, the last in canvas pixels
   sleep 0.2
   xdotool mouseup 1
 }
-# The screen's file holds a header and a table of colours before its rows of pixels, each a byte of blue,
-# green, red and one unused.
-screen=$work/Xvfb_screen0
-word() { od -An -tu1 -j "$1" -N 4 "$screen" | awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}'; }
-pixels_start=$(($(word 0) + $(word 76) * 12))
-line_bytes=$(word 48)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-colour() { # X Y in the window's pixels; prints its red, green and blue
-  od -An -tu1 -j $((pixels_start + (Y + $2) * line_bytes + (X + $1) * 4)) -N 4 "$screen" | awk '{print $3, $2, $1}'
-}
-is_cinnabar() { # X Y in canvas pixels
-  local red green blue
-  read -r red green blue < <(colour $(($1 * width / 720)) $(($2 * width / 720)))
-  ((red >= 140 && green <= 80 && blue <= 70))
-}
-is_tip_border() { # X Y in canvas pixels; the malachite line around a tip's paper
-  local red green blue
-  read -r red green blue < <(colour $(($1 * width / 720)) $(($2 * width / 720)))
-  ((red > 97 && red < 157 && green > 135 && green < 195 && blue > 118 && blue < 178))
-}
-# Events bring up tips, which stop the clock and every tap until they are answered. A tip stands in the middle
-# of the screen in a malachite frame narrower than a window's paper, with its main button in cinnabar: across
-# the middle when it is alone, right of the middle beside a second. Both cover x 400 to 445, where the player
-# answers it.
-close_tips() {
-  local y
-  for _ in 1 2 3; do
-    for ((y = 640; y <= 900; y += 6)); do
-      if is_cinnabar 400 $y && is_cinnabar 445 $y && is_tip_border 60 $((y + 20)); then
-        tap $((420 * width / 720)) $(((y + 20) * width / 720))
-        sleep 0.5
-        continue 2
-      fi
-    done
-    return
-  done
-}
+watch_tips "$work/Xvfb_screen0" "$window"
 
 # In kB: the resident size, its anonymous part (mostly the heap) and its part in mapped files, and of that the
 # renders of the cache folder.
@@ -144,7 +109,7 @@ while ((SECONDS - start < seconds)); do
   for index in "${!steps[@]}"; do
     read -r action _ dy rest <<<"${steps[index]}"
     read -r x y <<<"${points[index]}"
-    close_tips
+    close_tips >/dev/null
     if [[ $action == drag ]]; then drag "$x" "$y" "$dy"; else tap "$x" "$y"; fi
     sleep "${rest:-$dy}"
     if ((SECONDS >= next_note)); then

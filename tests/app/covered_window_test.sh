@@ -6,8 +6,8 @@ for program in Xvfb openbox xdotool xmessage; do
   command -v $program >/dev/null || { echo "$program is not installed: skipped."; exit 77; }
 done
 source "$(dirname "$0")/../../tools/trial_start.sh" "$1" 0
-source "$(dirname "$0")/../../tools/opening_tip.sh"
-start_screen 1600x1600
+source "$(dirname "$0")/../../tools/screen_tips.sh"
+start_screen 1600x1600 -fbdir "$work"
 export XDG_CACHE_HOME=$work/cache
 openbox >/dev/null 2>&1 &
 
@@ -16,6 +16,7 @@ QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Quinmora$' | head -1)
 xdotool windowsize --sync "$window" 720 1280 windowmove --sync "$window" 0 0
+watch_tips "$work/Xvfb_screen0" "$window"
 
 failures=0
 drawn() { grep -c 'Frame rendered' "$work/log"; }
@@ -25,9 +26,15 @@ frames_in() { # SECONDS; prints the frames drawn in them
   sleep "$1"
   echo $(($(drawn) - before))
 }
-expect() { # WHAT CONDITION FRAMES
-  if ! (($3 $2)); then
-    echo "FAILED: $1: $3 frames in 3 s"
+# Events bring in tips now and then, under whose veil the view stands and draws nothing: the frames are
+# counted again once a tip that came in is answered, as a player would answer it.
+expect() { # WHAT CONDITION COMMAND...
+  local frames
+  close_tips >/dev/null
+  frames=$("${@:3}")
+  if ! ((frames $2)) && (($(close_tips) > 0)); then frames=$("${@:3}"); fi
+  if ! ((frames $2)); then
+    echo "FAILED: $1: $frames frames in 3 s"
     failures=$((failures + 1))
   fi
 }
@@ -41,19 +48,12 @@ frames_under() { # GEOMETRY SECONDS
   kill $cover
 }
 
-# The sect view, whose pulse and drifters move all the time, once the opening tip is closed: under a tip's veil
-# they stand. The tip's button is found by the driver on a copy of the same game; what moves is measured first,
-# before a record brings in another tip.
-# A game that opens with no tip has nothing to close.
-sleep 5
-if point=$(opening_tip_button "$bin" "$work/where"); then
-  xdotool mousemove --window "$window" $point click 1
-  sleep 1
-fi
-expect "shown" "> 0" "$(frames_in 3)"
+# The sect view, whose pulse and drifters move all the time, once it has opened.
+sleep 10
+expect "shown" "> 0" frames_in 3
 # Half covered, the rest of it is seen.
-expect "half covered" "> 0" "$(frames_under 400x1500+0+0 1)"
-expect "covered" "== 0" "$(frames_under 900x1500+0+0 2)"
-expect "uncovered" "> 0" "$(frames_in 3)"
+expect "half covered" "> 0" frames_under 400x1500+0+0 1
+expect "covered" "== 0" frames_under 900x1500+0+0 2
+expect "uncovered" "> 0" frames_in 3
 kill -0 $game || { echo "FAILED: the game ended"; failures=$((failures + 1)); }
 exit $((failures > 0))

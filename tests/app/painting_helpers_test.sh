@@ -8,13 +8,13 @@ for program in Xvfb xdotool; do
 done
 (($(nproc) > 1)) || { echo "One core has no helpers to share fills with: skipped."; exit 77; }
 source "$(dirname "$0")/../../tools/trial_start.sh" "$1" 0
-source "$(dirname "$0")/../../tools/opening_tip.sh"
-start_screen 1280x1440
+source "$(dirname "$0")/../../tools/screen_tips.sh"
+start_screen 1280x1440 -fbdir "$work"
 export XDG_CACHE_HOME=$work/cache
 
 QT_QUICK_BACKEND=software "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
 game=$!
-xdotool search --sync --onlyvisible --name '^Quinmora$' >/dev/null
+watch_tips "$work/Xvfb_screen0" "$(xdotool search --sync --onlyvisible --name '^Quinmora$' | head -1)"
 
 # Each helper with the times that it has been woken or put aside.
 switches() {
@@ -46,12 +46,11 @@ for _ in $(seq 60); do
 done
 sleep 2
 expect_none_woken "at rest" "$before"
-# The tip is closed with a tap where the driver finds its button, on a copy of the same game: the sect view
-# is drawn anew beneath it, and then left alone. A game that opens with no tip has drawn its moving view all
-# along, and is only watched on.
-point=$(opening_tip_button "$bin" "$work/where") || echo "The game opened with no tip: nothing was tapped."
+# The tip is answered with a tap where the player sees its button: the sect view is drawn anew beneath it,
+# and then left alone. A game that opens with no tip has drawn its moving view all along, and is only watched
+# on.
 before=$(switches)
-[[ -z $point ]] || xdotool mousemove $point click 1
+(($(close_tips) > 0)) || echo "The game opened with no tip: nothing was tapped."
 sleep 0.5
 expect_none_woken "at a touch" "$before"
 sleep 5
