@@ -22,7 +22,13 @@ Card {
             GradientStop { position: 1; color: "#6F9FB0" }
         }
 
-        Picture { objectName: "icon"; anchors { fill: parent; margins: 4 } }
+        // Read ahead: the ladder, opened, would otherwise read a dozen of them in its first frame. On a screen
+        // of twice the density the map's paintings take all the room for reading ahead, and they are not.
+        Picture {
+            objectName: "icon"
+            anchors { fill: parent; margins: 4 }
+            readAhead: true
+        }
         RoundedBox {
             id: lock
             objectName: "lock"

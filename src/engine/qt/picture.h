@@ -19,7 +19,8 @@ class Picture : public QQuickItem {
   // Rendered pixels for each pixel shown: less for a vast soft painting, more for one that is zoomed into.
   Q_PROPERTY(qreal detail MEMBER detail_ NOTIFY changed)
   // Kept read and unpacked while the scene lasts, so that the frame that first shows it does not wait for its
-  // file: for the few large pictures that appear together, as the map's, and those that every window shows.
+  // file: for the few large pictures that appear together, as the map's, those that every window shows, and
+  // the many small ones that one window shows at once, as the sea ladder's.
   Q_PROPERTY(bool readAhead MEMBER readAhead_)
   // Keeps its texture while it is hidden, for a painting that comes back all at once and that the shelf of
   // those shown last would not keep: the sect view's mountain, which the map's paintings push off it.
