@@ -61,11 +61,11 @@ class PictureStoreTest : public ::testing::Test {
     return InFolder(pictures, PictureStore::FileOf(LookAt(placement, 1)));
   }
 
-  // Placements of a red drawing of its own, at the given sizes, rendered ahead at the density of 1.
-  std::vector<Placement> DrawingRenderedAt(std::initializer_list<QSizeF> sizes) {
+  // Placements of a red drawing of its own, at the given sizes, rendered ahead at the density.
+  std::vector<Placement> DrawingRenderedAt(std::initializer_list<QSizeF> sizes, qreal density = 1) {
     const QString sprite = InFolder(art, "drawing");
     WriteDrawing(sprite + ".svg", "red");
-    Open(1);
+    Open(density);
     std::vector<Placement> placements;
     for (const QSizeF size : sizes) placements.push_back({sprite, size});
     PictureStore::RenderAhead(placements);
@@ -338,29 +338,39 @@ TEST_F(PictureStoreTest, APipeInThePlaceOfTheRecordHoldsNothing) {
 }
 
 TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreAsked) {
-  // Two pictures as large as any, of which only one fits beside the small one.
-  const std::vector<Placement> placements = DrawingRenderedAt({{160, 160}, {4000, 4000}, {4000, 3000}});
-  const QString& sprite = placements.front().sprite;
-  PictureStore::ReadAhead(placements);
-  PictureStore::WaitUntilIdle();
-  std::vector<QImage> rendered;
-  for (const Placement& placement : placements) {
-    const Look look = LookAt(placement, 1);
-    QSvgRenderer drawing(sprite + ".svg");
-    rendered.push_back(Render(drawing, look));
-    ASSERT_TRUE(QFile::remove(InFolder(pictures, PictureStore::FileOf(look))));
-  }
-  const auto read = [&](std::size_t index) { return PictureStore::Read(LookAt(placements[index], 1)); };
-  EXPECT_EQ(read(0), rendered[0]);
-  const QImage first = read(1);
-  const QImage second = read(2);
-  EXPECT_NE(first.isNull(), second.isNull());
-  EXPECT_TRUE(first.isNull() || first == rendered[1]);
-  EXPECT_TRUE(second.isNull() || second == rendered[2]);
+  // Two pictures as large as any: at the density of 1 only one fits beside the small one, and a screen of
+  // twice the density, with twice the room, keeps both.
+  for (const qreal density : {1, 2}) {
+    SCOPED_TRACE(density);
+    QDir(InFolder(pictures, {})).removeRecursively();
+    const std::vector<Placement> placements = DrawingRenderedAt({{160, 160}, {4000, 4000}, {4000, 3000}}, density);
+    const QString& sprite = placements.front().sprite;
+    PictureStore::ReadAhead(placements);
+    PictureStore::WaitUntilIdle();
+    std::vector<QImage> rendered;
+    for (const Placement& placement : placements) {
+      const Look look = LookAt(placement, density);
+      QSvgRenderer drawing(sprite + ".svg");
+      rendered.push_back(Render(drawing, look));
+      ASSERT_TRUE(QFile::remove(InFolder(pictures, PictureStore::FileOf(look))));
+    }
+    const auto read = [&](std::size_t index) { return PictureStore::Read(LookAt(placements[index], density)); };
+    EXPECT_EQ(read(0), rendered[0]);
+    const QImage first = read(1);
+    const QImage second = read(2);
+    if (density == 1) {
+      EXPECT_NE(first.isNull(), second.isNull());
+      EXPECT_TRUE(first.isNull() || first == rendered[1]);
+      EXPECT_TRUE(second.isNull() || second == rendered[2]);
+    } else {
+      EXPECT_EQ(first, rendered[1]);
+      EXPECT_EQ(second, rendered[2]);
+    }
 
-  PictureStore::ReadAhead({});
-  PictureStore::WaitUntilIdle();
-  for (std::size_t index = 0; index < placements.size(); ++index) EXPECT_TRUE(read(index).isNull());
+    PictureStore::ReadAhead({});
+    PictureStore::WaitUntilIdle();
+    for (std::size_t index = 0; index < placements.size(); ++index) EXPECT_TRUE(read(index).isNull());
+  }
 }
 
 // The renders' files go once they are asked for and read: what the store then gives was read on the worker.

@@ -7,8 +7,10 @@
 
 namespace {
 
-// What the pictures read ahead may hold unpacked, the largest first: the map's painting and its sites at
-// 720 x 1280 take 25 MB, and at twice that the painting and some of the sites.
+// What the pictures read ahead may hold unpacked, the largest first, on a screen of one pixel for each of the
+// canvas: the map's painting and its sites take 25 MB at 720 x 1280, and every window's frame and the sea
+// ladder's monsters 3 more. A denser screen allows as much more as it is denser, which at twice the density
+// holds them all, some 62 MB; the room grows less than the pictures, which take the square of it.
 constexpr qint64 MostReadAhead = 32 << 20;
 
 }  // namespace
@@ -25,10 +27,11 @@ std::set<Look> PaintingsToReadAhead(const std::vector<Placement>& paintings, qre
   for (const Placement& placement : paintings) distinct.insert(LookAt(placement, density));
   std::vector<Look> looks(distinct.begin(), distinct.end());
   std::ranges::stable_sort(looks, std::ranges::greater(), &Look::Bytes);
+  const auto room = static_cast<qint64>(MostReadAhead * std::max<qreal>(1, density));
   std::set<Look> chosen;
   qint64 bytes = 0;
   for (const Look& look : looks) {
-    if (look.Bytes() <= 0 || bytes + look.Bytes() > MostReadAhead) continue;
+    if (look.Bytes() <= 0 || bytes + look.Bytes() > room) continue;
     chosen.insert(look);
     bytes += look.Bytes();
   }

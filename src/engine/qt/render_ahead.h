@@ -26,5 +26,5 @@ class AheadPass {
 };
 
 // Of the paintings that a scene reads ahead, the looks at the density that are kept unpacked: the largest
-// first, within a bound.
+// first, within a bound that grows with the density.
 std::set<Look> PaintingsToReadAhead(const std::vector<Placement>& paintings, qreal density);
