@@ -343,7 +343,8 @@ TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreA
   for (const qreal density : {1, 2}) {
     SCOPED_TRACE(density);
     QDir(InFolder(pictures, {})).removeRecursively();
-    const std::vector<Placement> placements = DrawingRenderedAt({{160, 160}, {4000, 4000}, {4000, 3000}}, density);
+    const std::vector<Placement> placements =
+        DrawingRenderedAt({{160, 160}, {4000, 4000}, {4000, 3000}}, density);
     const QString& sprite = placements.front().sprite;
     PictureStore::ReadAhead(placements);
     PictureStore::WaitUntilIdle();
@@ -354,7 +355,9 @@ TEST_F(PictureStoreTest, PicturesReadAheadAreKeptWithinTheirBoundUntilOthersAreA
       rendered.push_back(Render(drawing, look));
       ASSERT_TRUE(QFile::remove(InFolder(pictures, PictureStore::FileOf(look))));
     }
-    const auto read = [&](std::size_t index) { return PictureStore::Read(LookAt(placements[index], density)); };
+    const auto read = [&](std::size_t index) {
+      return PictureStore::Read(LookAt(placements[index], density));
+    };
     EXPECT_EQ(read(0), rendered[0]);
     const QImage first = read(1);
     const QImage second = read(2);
