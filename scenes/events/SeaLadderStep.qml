@@ -22,8 +22,7 @@ Card {
             GradientStop { position: 1; color: "#6F9FB0" }
         }
 
-        // Read ahead: the ladder, opened, would otherwise read a dozen of them in its first frame. On a screen
-        // of twice the density the map's paintings take all the room for reading ahead, and they are not.
+        // Read ahead: the ladder, opened, would otherwise read a dozen of them in its first frame.
         Picture {
             objectName: "icon"
             anchors { fill: parent; margins: 4 }
