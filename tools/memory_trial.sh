@@ -69,7 +69,7 @@ openbox >/dev/null 2>&1 &
 
 "$bin/quinmora" --data-dir "$work/data" >>"$work/game.log" 2>&1 &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name '^Quinmora$' | head -1)
+game_window "$work/game.log"
 xdotool windowsize --sync "$window" "$width" "$height" windowmove --sync "$window" 0 0
 # A returning player's game opens without a tap, once the pictures are rendered ahead.
 sleep 15

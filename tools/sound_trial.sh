@@ -26,7 +26,7 @@ start_game() {
     "$bin/quinmora" --data-dir "$work/data" >>"$work/game.log" 2>&1 &
   game=$!
   sleep 4
-  window=$(xdotool search --sync --onlyvisible --name '^Quinmora$' | head -1)
+  game_window "$work/game.log"
   xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}" windowmove --sync "$window" 0 0
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -1,28 +1,57 @@
 # Sourced by the trials, with their arguments: BIN_FOLDER MINUTES [DATA_FOLDER] [WIDTHxHEIGHT]. Sets `bin`,
 # `seconds`, `size` and `work`, the trial's folder, which KEEP=DIR names and keeps; ends at exit what the trial
 # started; and installs the made-up late game, or the game of DATA_FOLDER, in $work/data. `start_screen` gives
-# the trial a screen of Xvfb.
+# the trial a screen of Xvfb, and `game_window` finds the game's window on it. No wait of theirs is endless: a
+# game that shows no window, or that does not end when asked, fails the trial and says where it stands.
 bin=$(realpath "$1")
 seconds=$(($2 * 60))
 size=${4:-720x1280}
 work=${KEEP:-$(mktemp -d)}
 mkdir -p "$work"
 cleanup() {
+  local status=$? left tries
   kill $(jobs -p) 2>/dev/null || true
+  for ((tries = 0; tries < 100; tries++)); do
+    left=$(jobs -rp)
+    [[ -n $left ]] || break
+    sleep 0.2
+  done
+  if [[ -n $left ]]; then
+    echo "FAILED: still running 20 s after being asked to end:"
+    ps -o pid=,args= -p "${left//$'\n'/,}" || true
+    if command -v gdb >/dev/null; then
+      for pid in $left; do gdb -p "$pid" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^(Thread|#)' || true; done
+    fi
+    kill -9 $left 2>/dev/null || true
+    status=1
+  fi
+  # The screen goes last, so that the game ends as asked and not for the want of one.
+  [[ -z ${server:-} ]] || kill $server 2>/dev/null || true
   wait 2>/dev/null || true
   [[ -n ${KEEP:-} ]] || rm -rf "$work"
+  exit $status
 }
 trap cleanup EXIT
 
 "$bin/quinmora-screen-bench" ${3:+--data-dir "$3"} --install "$work/data" >/dev/null
 
-# A screen of WIDTHxHEIGHT, with any more options of Xvfb, for the game to open its window on. It ends before
-# the rest at exit, since the wait for the trial's jobs would wait for it too.
+# A screen of WIDTHxHEIGHT, with any more options of Xvfb, for the game to open its window on.
 start_screen() { # WIDTHxHEIGHT [OPTION...]
   local announced display
   exec {announced}< <(exec Xvfb -displayfd 1 "${@:2}" -screen 0 "$1x24" 2>/dev/null)
   server=$!
-  trap 'kill $server 2>/dev/null; cleanup' EXIT
-  read -r -u $announced display
+  read -r -t 60 -u $announced display || { echo "FAILED: Xvfb gave no screen in 60 s."; exit 1; }
   export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_FORCE_STDERR_LOGGING=1
+}
+
+# Sets `window` to the window of the game started last, once it shows; none within a minute fails the trial,
+# with the end of LOG, where the game was told to write what it says.
+game_window() { # LOG
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quinmora$')
+  window=${window%%$'\n'*}
+  if [[ -z $window ]]; then
+    echo "FAILED: the game showed no window in 60 s$(kill -0 $! 2>/dev/null || echo ', and has ended'). It said:"
+    tail -n 20 "$1"
+    exit 1
+  fi
 }

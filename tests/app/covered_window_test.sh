@@ -14,7 +14,7 @@ openbox >/dev/null 2>&1 &
 QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
   "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name '^Quinmora$' | head -1)
+game_window "$work/log"
 xdotool windowsize --sync "$window" 720 1280 windowmove --sync "$window" 0 0
 watch_tips "$work/Xvfb_screen0" "$window"
 

@@ -14,7 +14,8 @@ export XDG_CACHE_HOME=$work/cache
 
 QT_QUICK_BACKEND=software "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
 game=$!
-watch_tips "$work/Xvfb_screen0" "$(xdotool search --sync --onlyvisible --name '^Quinmora$' | head -1)"
+game_window "$work/log"
+watch_tips "$work/Xvfb_screen0" "$window"
 
 # Each helper with the times that it has been woken or put aside.
 switches() {
