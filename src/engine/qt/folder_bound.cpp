@@ -35,7 +35,7 @@ FolderBound::FolderBound(QString folder, qint64 largest, std::chrono::seconds sh
       full_(largest / 8 * 7),
       cleared_(largest / 4 * 3),
       lookAgain_(largest / 32),
-      ahead_(largest / 8 * 3),
+      ahead_(largest / 2),
       shownLately_(shownLately) {}
 
 void FolderBound::Wrote(qint64 bytes) {

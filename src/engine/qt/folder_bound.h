@@ -11,7 +11,8 @@ class FolderBound {
  public:
   FolderBound(QString folder, qint64 largest, std::chrono::seconds shownLately);
 
-  // What one density renders ahead, so that two densities fit in a cleared folder.
+  // What one density renders ahead: every picture of the game at twice the layout's density, 113 MB, with
+  // room, which with the 50 MB of the layout's own density fits in a cleared folder.
   qint64 AheadShare() const { return ahead_; }
 
   // Counts what the folder holds, and past the bound removes the renders shown least recently. Another copy
