@@ -22,6 +22,7 @@ cleanup() {
     if command -v gdb >/dev/null; then
       for pid in $left; do gdb -p "$pid" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^(Thread|#)' || true; done
     fi
+    for pid in $left; do pkill -KILL -P "$pid" || true; done
     kill -9 $left 2>/dev/null || true
     status=1
   fi

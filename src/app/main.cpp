@@ -8,12 +8,16 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <thread>
 
 #include "app/frame_timer.h"
 #include "app/scenes.h"
@@ -82,9 +86,13 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStr
 // Returns that process, whose status is 0 for a graphics card.
 pid_t AskForGraphicsCard(int argc, char** argv) {
   std::fflush(nullptr);
+  const pid_t game = getpid();
   const pid_t asking = fork();
   if (asking != 0) return asking;
-  // It says nothing, and ends without the game's handlers at exit.
+  // It ends with the game, should the game end first, and says nothing, and ends without the game's
+  // handlers at exit.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != game) std::_Exit(EXIT_FAILURE);
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
   });
@@ -97,10 +105,26 @@ pid_t AskForGraphicsCard(int argc, char** argv) {
   std::_Exit(renderer.contains("llvmpipe") || renderer.contains("softpipe") ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-// A process that could not be started, or that failed in the driver, found none.
+// A driver answers in a fraction of a second. One that has not answered in this long may never answer, and
+// the game starts on the software renderer rather than wait without a window.
+constexpr auto LongestAsking = std::chrono::seconds(3);
+
+// A process that could not be started, that failed in the driver or that did not answer in time, found none.
 bool FoundGraphicsCard(pid_t asking) {
+  if (asking <= 0) return false;
+  const auto giveUp = std::chrono::steady_clock::now() + LongestAsking;
   int status = 0;
-  return asking > 0 && waitpid(asking, &status, 0) == asking && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  for (;;) {
+    const pid_t ended = waitpid(asking, &status, WNOHANG);
+    if (ended == asking) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ended < 0 && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= giveUp) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill(asking, SIGKILL);
+  while (waitpid(asking, &status, 0) < 0 && errno == EINTR) {
+  }
+  return false;
 }
 
 QSize WindowSizeFor(const QScreen& screen) {
