@@ -24,6 +24,7 @@
 
 #include "driver/driver.h"
 #include "engine/qt/picture_store.h"
+#include "engine/qt/placement_record.h"
 #include "engine/qt/resources.h"
 #include "support/temp_dir.h"
 
@@ -566,7 +567,7 @@ TEST_F(PictureStoreTest, AHalfWrittenRenderCountsInTheBoundAndGoesOnceNoCopyCanS
 }
 
 // The layout at twice its size, on a folder that an earlier version filled: a new installation's worker
-// renders what the game's record and its families hold, and the folder stays within its bound.
+// renders all that the game's record and its families hold, and the folder stays within its bound.
 TEST_F(PictureStoreTest, AtTwiceTheLayoutTheFolderStaysWithinItsBound) {
   for (int old = 0; old < 25; ++old)
     PutRender(InFolder(pictures, QString("old%1.pixels").arg(old)), 10 << 20, 60);
@@ -593,6 +594,16 @@ TEST_F(PictureStoreTest, AtTwiceTheLayoutTheFolderStaysWithinItsBound) {
     if (PictureStore::Read(LookAt(placement, 2)).isNull()) ++missing;
   }
   EXPECT_GT(lines, 500);
+  EXPECT_EQ(missing, 0);
+
+  // Then the families, such as every artefact's icon, which a window shows as the game has it.
+  const TempDir nothingShown;
+  PlacementRecord families(QDir(Resources::File({})), QString::fromStdString(nothingShown.Path().string()));
+  families.Read(seed);
+  EXPECT_GT(families.Relatives().size(), 500u);
+  missing = 0;
+  for (const Placement& relative : families.Relatives())
+    if (PictureStore::Read(LookAt(relative, 2)).isNull()) ++missing;
   EXPECT_EQ(missing, 0);
 }
 
