@@ -116,18 +116,27 @@ expect 0 "$(date -u +%Y-)" sqlite3 "$data/read/store.sqlite" "SELECT value FROM 
 
 # A later start finds every layout that it needs compiled, and rewrites none of the compiled files, which other
 # copies of the game may be reading at that moment. Under load Qt's loader thread now and then finds a layout's
-# dependencies hashing otherwise and compiles that one layout again, once; a layout that no start can keep is
-# compiled again by every start, so only a file that both later starts rewrite is a fault.
+# dependencies hashing otherwise and compiles that one layout again, another each time; a layout that no start
+# can keep is compiled again by every start. So a file is a fault only when every later start rewrites it, and
+# the starts go on, up to three after the first, while some file has been rewritten by each of them.
 compiled() { find "$data/compiled" -type f -printf '%f %s %T@\n' | sort; }
+rewritten() { comm -13 <(echo "$1") <(echo "$2") | cut -d' ' -f1; }  # BEFORE AFTER
 start() { head -21 "$scenarios/tutorial.play" | QML_DISK_CACHE_PATH=$data/compiled "$drive" --data-dir "$data/$1" - >/dev/null; }
 start first
-once=$(compiled)
-start second
-twice=$(compiled)
-start third
-expect 0 "" test -n "$once"
-again=$(comm -12 <(comm -13 <(echo "$once") <(echo "$twice") | cut -d' ' -f1) \
-  <(comm -13 <(echo "$twice") <(compiled) | cut -d' ' -f1))
+now=$(compiled)
+expect 0 "" test -n "$now"
+again=
+for later in second third fourth; do
+  before=$now
+  start $later
+  now=$(compiled)
+  if [[ $later == second ]]; then
+    again=$(rewritten "$before" "$now")
+  else
+    again=$(comm -12 <(echo "$again") <(rewritten "$before" "$now"))
+  fi
+  [[ -n $again ]] || break
+done
 if [[ -n $again ]]; then
   echo "FAILED: every later start compiled again:" $again
   failures=$((failures + 1))
