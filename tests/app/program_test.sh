@@ -125,16 +125,12 @@ start() { head -21 "$scenarios/tutorial.play" | QML_DISK_CACHE_PATH=$data/compil
 start first
 now=$(compiled)
 expect 0 "" test -n "$now"
-again=
+again=$(cut -d' ' -f1 <<<"$now")
 for later in second third fourth; do
   before=$now
   start $later
   now=$(compiled)
-  if [[ $later == second ]]; then
-    again=$(rewritten "$before" "$now")
-  else
-    again=$(comm -12 <(echo "$again") <(rewritten "$before" "$now"))
-  fi
+  again=$(comm -12 <(echo "$again") <(rewritten "$before" "$now"))
   [[ -n $again ]] || break
 done
 if [[ -n $again ]]; then
