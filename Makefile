@@ -57,6 +57,7 @@ bench: build
 	build/bin/quinmora-screen-bench --data-dir build/playthrough/late
 	build/bin/quinmora-screen-bench --data-dir build/playthrough/late --openings --size $(SIZE)
 	bench/process.sh build/bin build/playthrough/late
+	bench/idle.sh build/bin
 	bench/pictures.sh build/bin
 
 tour: configure

@@ -1,0 +1,51 @@
+#!/bin/bash
+# The sect view left alone, with its music, as the idle budget counts it: the whole game's processor time over
+# SECONDS (120 by default) of the made-up late game, or the game of DATA_FOLDER, in stretches of 10 s with no
+# tip over the view. Events bring tips in at any moment, and one stands the ground's motion still; a stretch that
+# a tip came into, or that drew fewer steps of the beat than it should, is left out and the tip answered.
+# Usage: bench/idle.sh BIN_FOLDER [SECONDS] [DATA_FOLDER]
+set -euo pipefail
+
+here=$(dirname "$0")
+wanted=${2:-120}
+source "$here/../tools/trial_start.sh" "$1" 0 "${3:-}"
+source "$here/../tools/screen_tips.sh"
+"$bin/quinmora-screen-bench" --speed 2>/dev/null
+
+start_screen 1280x1440 -fbdir "$work"
+export XDG_CACHE_HOME=$work/cache
+source "$here/../tools/null_sound_server.sh" "$work"
+# Qt logs a line for each frame that it draws, with the time since the one before.
+TZ=:/etc/localtime QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
+  "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
+game=$!
+game_window "$work/log"
+watch_tips "$work/Xvfb_screen0" "$window"
+sleep 10
+close_tips >/dev/null || true
+sleep 4
+
+stretch=10
+# The beat steps twelve times a second; a frame that comes sooner belongs to one of Qt's own animations.
+fewest_beats=$((stretch * 11))
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+ticks=0 measured=0 frames=0 dropped=0
+while ((measured < wanted)); do
+  before=$(cpu_ticks)
+  lines=$(wc -l <"$work/log")
+  sleep $stretch
+  after=$(cpu_ticks)
+  read -r drawn beats < <(tail -n +$((lines + 1)) "$work/log" | sed -n 's/.*frameDelta=//p' |
+    awk '{ n++; if ($1 >= 60) b++ } END { print n + 0, b + 0 }')
+  if find_tip >/dev/null || ((beats < fewest_beats)); then
+    dropped=$((dropped + 1))
+    close_tips >/dev/null || true
+    sleep 4
+    continue
+  fi
+  ticks=$((ticks + after - before)) measured=$((measured + stretch)) frames=$((frames + drawn))
+done
+awk -v ticks=$ticks -v hertz="$(getconf CLK_TCK)" -v seconds=$measured -v frames=$frames -v dropped=$dropped '
+  BEGIN { printf "Sect view left alone    %.2f %% of a core over %d s with no tip, %.1f frames a second (%d stretches left out)\n",
+                 100 * ticks / hertz / seconds, seconds, frames / seconds, dropped }'
+echo "Load                    $(cat /proc/loadavg)"
