@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <utility>
 
 #include "engine/mixer.h"
 #include "engine/qt/resources.h"
@@ -18,12 +19,23 @@ Q_LOGGING_CATEGORY(soundLog, "quinmora.sound", QtWarningMsg)
 namespace Audio {
 namespace {
 
-// What the sound server holds of the mix: long enough to ride over a slow moment, short enough that a click
-// follows the finger. The server asks for more once half of it has played, and the mix is made then, on the
-// connection's own thread, so that the game's thread never wakes for the sound, and a long frame does not
-// starve it.
-constexpr int BufferMilliseconds = 100;
-constexpr int RefillMilliseconds = 50;
+// What the sound server holds of each stream. The server asks for more once half of it has played, and the
+// mix is made then, on the connection's own thread, so that the game's thread never waits for the sound, and
+// a long frame does not starve it. The effects' is long enough to ride over a slow moment and short enough
+// that a click follows the finger. While no effect plays it is given a second of silence at a time, and the
+// first effect to start is written over that silence a moment after what is playing: it is heard at once, and
+// the stream keeps playing, since a stream that stops and starts again comes back later each time where the
+// server converts its rate. The music's is long, so that the sect view left alone refills it once a second; a
+// change of the piece or of its switch is heard at once all the same, since what the server holds of the
+// music is then dropped.
+struct Buffer {
+  int Milliseconds;
+  int RefillMilliseconds;
+};
+constexpr Buffer EffectsBuffer{100, 50};
+constexpr int IdleMilliseconds = 1000;
+constexpr int WakeMilliseconds = 10;
+constexpr Buffer MusicBuffer{2000, 1000};
 // A server that has not taken the stream by then is given up on, and tried again later: it can accept the
 // connection and never answer.
 constexpr pa_usec_t AnswerTime = 2 * PA_USEC_PER_SEC;
@@ -48,14 +60,18 @@ class Locked {
   Locked& operator=(const Locked&) = delete;
 };
 
-// One stream to the sound server, fed from the mixer whenever the server asks, and opened again after any
-// failure. Every call but Close is made on the connection's thread, by its events, with the lock held.
+// Two streams to the sound server, fed from the mixer whenever the server asks, and opened again after any
+// failure. Every call but Close is made with the lock held, and all but Wake and DropMusic on the
+// connection's thread, by its events.
 namespace Connection {
 
 const pa_sample_spec Format{PA_SAMPLE_S16LE, SoundFile::SampleRate, 1};
 
 pa_context* context = nullptr;
-pa_stream* stream = nullptr;
+pa_stream* effects = nullptr;
+pa_stream* music = nullptr;
+bool effectsIdle = false;        // what the server holds of the effects is silence
+std::size_t quietBytes = 0;      // of silence written to the effects since the last effect
 pa_time_event* timer = nullptr;  // the end of the wait for an answer, or for the next try
 pa_usec_t retry = FirstRetry;
 bool failed = false;  // and waiting for the next try
@@ -71,15 +87,26 @@ void StopTimer() {
   timer = nullptr;
 }
 
+void Silence(pa_stream* stream) {
+  if (!stream) return;
+  pa_stream_set_state_callback(stream, nullptr, nullptr);
+  pa_stream_set_write_callback(stream, nullptr, nullptr);
+}
+
+void Release(pa_stream*& stream) {
+  if (!stream) return;
+  Silence(stream);
+  pa_stream_disconnect(stream);
+  pa_stream_unref(stream);
+  stream = nullptr;
+}
+
 // Lets go of the connection that failed, or of the one that plays; nothing of it calls back after.
 void Release() {
-  if (stream) {
-    pa_stream_set_state_callback(stream, nullptr, nullptr);
-    pa_stream_set_write_callback(stream, nullptr, nullptr);
-    pa_stream_disconnect(stream);
-    pa_stream_unref(stream);
-    stream = nullptr;
-  }
+  Release(effects);
+  Release(music);
+  effectsIdle = false;
+  quietBytes = 0;
   if (context) {
     pa_context_set_state_callback(context, nullptr, nullptr);
     pa_context_disconnect(context);
@@ -111,10 +138,8 @@ void Failed(const char* what, int cause = PA_OK) {
   failed = true;
   audible = false;
   StopTimer();
-  if (stream) {
-    pa_stream_set_state_callback(stream, nullptr, nullptr);
-    pa_stream_set_write_callback(stream, nullptr, nullptr);
-  }
+  Silence(effects);
+  Silence(music);
   if (context) pa_context_set_state_callback(context, nullptr, nullptr);
   if (cause == PA_OK && context) cause = pa_context_errno(context);
   qCDebug(soundLog).noquote() << QString("the sound server %1 (%2); tried again in %3 ms")
@@ -133,60 +158,114 @@ void TimedOut(pa_mainloop_api*, pa_time_event*, const struct timeval*, void*) {
   Failed("did not answer", PA_ERR_TIMEOUT);
 }
 
-// Mixes what the server asks for into its own memory.
+bool IsReady(pa_stream* stream) { return stream && pa_stream_get_state(stream) == PA_STREAM_READY; }
+
+// Hands the server up to `size` bytes of the mix, placed as `seek` says, and leaves in `size` what it gave.
+bool Write(pa_stream* to, std::size_t& size, bool (*mix)(std::span<std::int16_t>), std::int64_t offset = 0,
+           pa_seek_mode_t seek = PA_SEEK_RELATIVE) {
+  void* memory = nullptr;
+  if (pa_stream_begin_write(to, &memory, &size) < 0 || !memory) return false;
+  size -= size % sizeof(std::int16_t);
+  if (size == 0 || !mix({static_cast<std::int16_t*>(memory), size / sizeof(std::int16_t)})) {
+    pa_stream_cancel_write(to);
+    return false;
+  }
+  return pa_stream_write(to, memory, size, nullptr, offset, seek) >= 0;
+}
+
+bool MixMusic(std::span<std::int16_t> out) {
+  mixer.MixMusic(out);
+  return true;
+}
+bool MixEffects(std::span<std::int16_t> out) { return mixer.MixEffects(out); }
+bool MixSilence(std::span<std::int16_t> out) {
+  std::ranges::fill(out, 0);
+  return true;
+}
+
+// Mixes what the server asks for into its own memory. Once no effect has played for as long as the effects'
+// stream holds, so that all of it is silence, it is given a second of silence at once, and asks again only
+// once that has played.
 void Feed(pa_stream* to, std::size_t bytes, void*) {
-  while (bytes >= sizeof(std::int16_t)) {
-    void* memory = nullptr;
-    std::size_t size = bytes;
-    if (pa_stream_begin_write(to, &memory, &size) < 0 || !memory) return;
-    size -= size % sizeof(std::int16_t);
-    if (size == 0) {
-      pa_stream_cancel_write(to);
-      return;
+  if (to == effects && !mixer.PlaysEffects()) {
+    const bool settled = quietBytes >= Bytes(EffectsBuffer.Milliseconds);
+    std::size_t size = settled ? Bytes(IdleMilliseconds) : bytes;
+    if (Write(to, size, MixSilence)) {
+      quietBytes += size;
+      effectsIdle = settled;
     }
-    mixer.Mix({static_cast<std::int16_t*>(memory), size / sizeof(std::int16_t)});
-    if (pa_stream_write(to, memory, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+    return;
+  }
+  if (to == effects) quietBytes = 0;
+  while (bytes >= sizeof(std::int16_t)) {
+    std::size_t size = bytes;
+    if (!Write(to, size, to == music ? MixMusic : MixEffects)) return;
     bytes -= size;
   }
 }
 
-void StreamChanged(pa_stream*, void*) {
-  switch (pa_stream_get_state(stream)) {
+// An effect or a loop has started. If the effects' stream holds only silence, the effect is written over it
+// from a moment after what the server plays now, so that it is heard at once.
+void Wake() {
+  if (!effectsIdle || !IsReady(effects)) return;
+  effectsIdle = false;
+  std::size_t size = Bytes(EffectsBuffer.Milliseconds);
+  Write(effects, size, MixEffects, Bytes(WakeMilliseconds), PA_SEEK_RELATIVE_ON_READ);
+}
+
+// What the server holds of the music was mixed before the piece or its switch changed; it asks for it anew.
+void DropMusic() {
+  if (!IsReady(music)) return;
+  if (pa_operation* dropping = pa_stream_flush(music, nullptr, nullptr)) pa_operation_unref(dropping);
+}
+
+void StreamChanged(pa_stream* changed, void*) {
+  switch (pa_stream_get_state(changed)) {
     case PA_STREAM_READY:
+      if (changed == effects) audible = true;
+      if (!IsReady(effects) || !IsReady(music)) return;
       StopTimer();
       retry = FirstRetry;
-      audible = true;
-      if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream)) {
-        qCDebug(soundLog) << "stream of" << pa_bytes_to_usec(granted->tlength, &Format) / PA_USEC_PER_MSEC
-                          << "ms, refilled by"
-                          << pa_bytes_to_usec(granted->minreq, &Format) / PA_USEC_PER_MSEC << "ms";
+      for (pa_stream* stream : {effects, music}) {
+        if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream)) {
+          qCDebug(soundLog) << (stream == music ? "music" : "effects") << "stream of"
+                            << pa_bytes_to_usec(granted->tlength, &Format) / PA_USEC_PER_MSEC
+                            << "ms, refilled by"
+                            << pa_bytes_to_usec(granted->minreq, &Format) / PA_USEC_PER_MSEC << "ms";
+        }
       }
       return;
     case PA_STREAM_FAILED:
-    case PA_STREAM_TERMINATED: return Failed("dropped the stream");
+    case PA_STREAM_TERMINATED: return Failed("dropped a stream");
     default: return;
   }
 }
 
-void OpenStream() {
-  stream = pa_stream_new(context, "Quinmora", &Format, nullptr);
-  if (!stream) return Failed("refused a stream");
+bool OpenStream(pa_stream*& stream, const char* name, Buffer size) {
+  stream = pa_stream_new(context, name, &Format, nullptr);
+  if (!stream) return false;
   pa_stream_set_state_callback(stream, &StreamChanged, nullptr);
   pa_stream_set_write_callback(stream, &Feed, nullptr);
   const pa_buffer_attr buffer{.maxlength = static_cast<std::uint32_t>(-1),
-                              .tlength = Bytes(BufferMilliseconds),
+                              .tlength = Bytes(size.Milliseconds),
                               .prebuf = static_cast<std::uint32_t>(-1),
-                              .minreq = Bytes(RefillMilliseconds),
+                              .minreq = Bytes(size.RefillMilliseconds),
                               .fragsize = static_cast<std::uint32_t>(-1)};
-  if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+  return pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) >=
+         0;
+}
+
+void OpenStreams() {
+  if (!OpenStream(effects, "Quinmora effects", EffectsBuffer) ||
+      !OpenStream(music, "Quinmora music", MusicBuffer))
     Failed("refused a stream");
 }
 
 void ContextChanged(pa_context*, void*) {
   switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY: return OpenStream();
+    case PA_CONTEXT_READY: return OpenStreams();
     case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED: return Failed(stream ? "ended" : "could not be reached");
+    case PA_CONTEXT_TERMINATED: return Failed(effects ? "ended" : "could not be reached");
     default: return;
   }
 }
@@ -232,6 +311,7 @@ void StartMusic() {
   if (!piece) qCWarning(soundLog) << "No music at" << FileOf(music);
   const Locked locked;
   mixer.PlayMusic(std::move(piece));
+  Connection::DropMusic();
 }
 
 }  // namespace
@@ -271,6 +351,7 @@ void PlayEffect(std::string_view path) {
   const Mixer::Clip& clip = ClipOf(path);
   const Locked locked;
   mixer.PlayEffect(clip);
+  Connection::Wake();
 }
 
 // A loop lasts until it is stopped, so one started while nothing is heard is heard once the sound comes back.
@@ -281,6 +362,7 @@ void StartLoop(std::string_view path) {
   const Mixer::Clip& clip = ClipOf(path);
   const Locked locked;
   mixer.StartLoop(clip);
+  Connection::Wake();
 }
 
 void StopLoops() {
@@ -298,10 +380,11 @@ void PlayMusic(std::string_view path) {
 const std::string& Music() { return music; }
 
 void MuteMusic(bool muted) {
-  musicMuted = muted;
+  if (std::exchange(musicMuted, muted) == muted) return;
   if (!loop) return;
   const Locked locked;
   mixer.MuteMusic(muted);
+  Connection::DropMusic();
 }
 
 bool IsMusicMuted() { return musicMuted; }

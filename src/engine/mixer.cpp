@@ -30,7 +30,8 @@ void Mixer::Clear() {
   music_.reset();
 }
 
-void Mixer::Mix(std::span<std::int16_t> out) {
+bool Mixer::MixEffects(std::span<std::int16_t> out) {
+  if (voices_.empty()) return false;
   sum_.assign(out.size(), 0);
   for (Voice& voice : voices_) {
     const SoundFile::Samples& samples = *voice.Sound;
@@ -44,14 +45,18 @@ void Mixer::Mix(std::span<std::int16_t> out) {
   }
   std::erase_if(voices_,
                 [](const Voice& voice) { return !voice.Loops && voice.Next == voice.Sound->size(); });
-
-  if (music_) {
-    musicPart_.resize(out.size());
-    music_->Fill(musicPart_);
-    if (!musicMuted_) std::ranges::transform(sum_, musicPart_, sum_.begin(), std::plus<>());
-  }
   std::ranges::transform(sum_, out.begin(), [](std::int32_t sum) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(sum, std::numeric_limits<std::int16_t>::min(),
                                                               std::numeric_limits<std::int16_t>::max()));
   });
+  return true;
+}
+
+void Mixer::MixMusic(std::span<std::int16_t> out) {
+  if (!music_) {
+    std::ranges::fill(out, 0);
+    return;
+  }
+  music_->Fill(out);
+  if (musicMuted_) std::ranges::fill(out, 0);
 }

@@ -8,9 +8,9 @@
 
 #include "engine/sound_file.h"
 
-// Sums whatever plays into one endless stream, which the device reads. One stream, opened once, cannot be
-// lost between two taps as a stream made for each effect can; and it knows nothing of the device, so that
-// what is heard can be checked without one.
+// Sums the effects and loops into one stream, and gives the music its own; the device reads both. A stream
+// opened once cannot be lost between two taps as a stream made for each effect can; and the mixer knows
+// nothing of the device, so that what is heard can be checked without one.
 class Mixer {
  public:
   using Clip = std::shared_ptr<const SoundFile::Samples>;
@@ -31,8 +31,13 @@ class Mixer {
 
   void Clear();
 
-  // The next samples of the stream: silence when nothing plays.
-  void Mix(std::span<std::int16_t> out);
+  // The next samples of the effects and loops. When none plays it writes nothing and says so, and the device
+  // may stop asking until one starts.
+  bool MixEffects(std::span<std::int16_t> out);
+  bool PlaysEffects() const { return !voices_.empty(); }
+
+  // The next samples of the music: silence when there is none, or while it is muted.
+  void MixMusic(std::span<std::int16_t> out);
 
   std::size_t Voices() const { return voices_.size(); }
 
@@ -47,5 +52,4 @@ class Mixer {
   std::optional<SoundFile::Stream> music_;
   bool musicMuted_ = false;
   std::vector<std::int32_t> sum_;
-  std::vector<std::int16_t> musicPart_;
 };

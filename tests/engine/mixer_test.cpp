@@ -14,9 +14,15 @@ using Samples = SoundFile::Samples;
 
 Mixer::Clip ClipOf(Samples samples) { return std::make_shared<const Samples>(std::move(samples)); }
 
+// The effects' next samples; nothing when none plays.
 Samples Next(Mixer& mixer, std::size_t count) {
   Samples out(count, -1);
-  mixer.Mix(out);
+  return mixer.MixEffects(out) ? out : Samples{};
+}
+
+Samples NextMusic(Mixer& mixer, std::size_t count) {
+  Samples out(count, -1);
+  mixer.MixMusic(out);
   return out;
 }
 
@@ -46,17 +52,20 @@ std::filesystem::path WriteWav(const std::filesystem::path& path, const Samples&
   return path;
 }
 
-TEST(Mixer, IsSilentWithNothingToPlayAndSumsWhatOverlaps) {
+TEST(Mixer, GivesNothingWithNoEffectToPlayAndSumsWhatOverlaps) {
   Mixer mixer;
-  EXPECT_EQ(Next(mixer, 4), Samples(4, 0));
+  EXPECT_EQ(Next(mixer, 4), Samples{});
+  EXPECT_FALSE(mixer.PlaysEffects());
 
   const Mixer::Clip click = ClipOf({1000, 30000, -30000, 7});
   mixer.PlayEffect(click);
   mixer.PlayEffect(click);
   mixer.PlayEffect(ClipOf({5, 5}));
   // Loud enough together to pass the limits of a sample, they are held at them.
+  EXPECT_TRUE(mixer.PlaysEffects());
   EXPECT_EQ(Next(mixer, 6), (Samples{2005, 32767, -32768, 14, 0, 0}));
   EXPECT_EQ(mixer.Voices(), 0u);
+  EXPECT_EQ(Next(mixer, 2), Samples{});
 }
 
 TEST(Mixer, AFourthOfTheSameEffectCutsTheOldestShort) {
@@ -81,21 +90,24 @@ TEST(Mixer, ALoopRepeatsAcrossReadsUntilStoppedAndStartsOnce) {
   EXPECT_EQ(Next(mixer, 4), (Samples{1, 2, 3, 1}));
   EXPECT_EQ(Next(mixer, 3), (Samples{2, 3, 1}));
   mixer.StopLoops();
-  EXPECT_EQ(Next(mixer, 2), (Samples{0, 0}));
+  EXPECT_EQ(Next(mixer, 2), Samples{});
 }
 
-TEST(Mixer, MusicRepeatsAndGoesOnUnheardWhileMuted) {
+TEST(Mixer, MusicRepeatsAndGoesOnUnheardWhileMutedApartFromTheEffects) {
   const TempDir folder;
   Mixer mixer;
+  EXPECT_EQ(NextMusic(mixer, 2), (Samples{0, 0}));
   mixer.PlayMusic(SoundFile::Stream::Open(WriteWav(folder.Path() / "music.wav", {1, 2, 3, 4, 5})));
-  EXPECT_EQ(Next(mixer, 7), (Samples{1, 2, 3, 4, 5, 1, 2}));
+  EXPECT_EQ(NextMusic(mixer, 7), (Samples{1, 2, 3, 4, 5, 1, 2}));
+  EXPECT_EQ(Next(mixer, 1), Samples{});
   mixer.MuteMusic(true);
   mixer.PlayEffect(ClipOf({100}));
+  EXPECT_EQ(NextMusic(mixer, 2), (Samples{0, 0}));
   EXPECT_EQ(Next(mixer, 2), (Samples{100, 0}));
   mixer.MuteMusic(false);
-  EXPECT_EQ(Next(mixer, 2), (Samples{5, 1}));
+  EXPECT_EQ(NextMusic(mixer, 2), (Samples{5, 1}));
   mixer.PlayMusic(std::nullopt);
-  EXPECT_EQ(Next(mixer, 1), Samples{0});
+  EXPECT_EQ(NextMusic(mixer, 1), Samples{0});
 }
 
 // Over hours of taps, music switches, ads and loops, every effect is heard from its first sample, and
@@ -120,6 +132,7 @@ TEST(Mixer, EveryEffectIsHeardOverALongSession) {
         const Mixer::Clip& effect = effects[chance() % effects.size()];
         mixer.PlayEffect(effect);
         const Samples heard = Next(mixer, 1 + chance() % Block);
+        ASSERT_FALSE(heard.empty()) << "step " << step;
         ASSERT_GE(heard[0], effect->front()) << "step " << step;
       }
     }
