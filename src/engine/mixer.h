@@ -31,8 +31,8 @@ class Mixer {
 
   void Clear();
 
-  // The next samples of the effects and loops. When none plays it writes nothing and says so, and the device
-  // may stop asking until one starts.
+  // The next samples of the effects and loops. When none plays it writes nothing and says so, so that the
+  // device can hold silence until one starts.
   bool MixEffects(std::span<std::int16_t> out);
   bool PlaysEffects() const { return !voices_.empty(); }
 
