@@ -187,7 +187,7 @@ bool MixSilence(std::span<std::int16_t> out) {
 // stream holds, so that all of it is silence, it is given a second of silence at once, and asks again only
 // once that has played.
 void Feed(pa_stream* to, std::size_t bytes, void*) {
-  if (to == effects && !mixer.PlaysEffects()) {
+  if (to == effects && mixer.Voices() == 0) {
     const bool settled = quietBytes >= Bytes(EffectsBuffer.Milliseconds);
     std::size_t size = settled ? Bytes(IdleMilliseconds) : bytes;
     if (Write(to, size, MixSilence)) {

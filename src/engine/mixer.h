@@ -34,7 +34,6 @@ class Mixer {
   // The next samples of the effects and loops. When none plays it writes nothing and says so, so that the
   // device can hold silence until one starts.
   bool MixEffects(std::span<std::int16_t> out);
-  bool PlaysEffects() const { return !voices_.empty(); }
 
   // The next samples of the music: silence when there is none, or while it is muted.
   void MixMusic(std::span<std::int16_t> out);

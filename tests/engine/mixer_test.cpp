@@ -55,14 +55,14 @@ std::filesystem::path WriteWav(const std::filesystem::path& path, const Samples&
 TEST(Mixer, GivesNothingWithNoEffectToPlayAndSumsWhatOverlaps) {
   Mixer mixer;
   EXPECT_EQ(Next(mixer, 4), Samples{});
-  EXPECT_FALSE(mixer.PlaysEffects());
+  EXPECT_EQ(mixer.Voices(), 0u);
 
   const Mixer::Clip click = ClipOf({1000, 30000, -30000, 7});
   mixer.PlayEffect(click);
   mixer.PlayEffect(click);
   mixer.PlayEffect(ClipOf({5, 5}));
   // Loud enough together to pass the limits of a sample, they are held at them.
-  EXPECT_TRUE(mixer.PlaysEffects());
+  EXPECT_EQ(mixer.Voices(), 3u);
   EXPECT_EQ(Next(mixer, 6), (Samples{2005, 32767, -32768, 14, 0, 0}));
   EXPECT_EQ(mixer.Voices(), 0u);
   EXPECT_EQ(Next(mixer, 2), Samples{});
