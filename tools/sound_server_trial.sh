@@ -5,13 +5,16 @@
 # - A server that ends under the game and starts again, or goes on after a stop, must be played to again by
 #   itself, with no tap to wake the sound.
 # - A server that has nowhere to play at the start must be heard once it is given a sink.
+# The tips that events bring up over the disciples' list are answered before each tap, as a player would, and a
+# measure of taps that a tip took is made again.
 # Usage: tools/sound_server_trial.sh BIN_FOLDER
 # Needs what the sound trial needs. KEEP=DIR keeps the game's logs and the recordings.
 set -euo pipefail
 
 source "$(dirname "$0")/trial_start.sh" "$1" 0
+source "$(dirname "$0")/screen_tips.sh"
 
-start_screen 1280x1440
+start_screen 1280x1440 -fbdir "$work"
 export QT_QUICK_BACKEND=software
 
 # The disciples' button, which clicks as it opens their list, and the list's filter, which clicks at every tap
@@ -39,17 +42,22 @@ start_game() { # LOG
   QT_LOGGING_RULES="quinmora.sound.debug=true" QT_MESSAGE_PATTERN="%{time boot} %{message}" \
     "$bin/quinmora" --data-dir "$work/play" >"$log" 2>&1 &
   game=$!
+  game_window "$log"
+  watch_tips "$work/Xvfb_screen0" "$window"
 }
 effects() { grep -c ' effect ' "$log" || true; }
 
-# Taps the disciples' button until the game answers, and leaves their list open.
+# Taps the disciples' button until the game answers, and leaves their list open. A tip's answer clicks too, so
+# only an effect after the tap counts.
 open_list() { # WHAT
-  local second
+  local second before
   for ((second = 1; second <= 20; second++)); do
     sleep 1
+    close_tips >/dev/null || true
+    before=$(effects)
     xdotool mousemove $open_point click 1
     sleep 0.2
-    if (($(effects))); then
+    if (($(effects) > before)); then
       echo "$1: the game came up and took a tap after $second s."
       return
     fi
@@ -57,8 +65,19 @@ open_list() { # WHAT
   fail "$1: the game took no tap in 20 s."
 }
 
-# The seconds from the first of six taps, 0.3 s apart, to the last effect that they started.
+# The seconds from the first of six taps, 0.3 s apart, to the last effect that they started; measured again, up
+# to three times in all, while a tip that came up meanwhile took some of them.
 time_taps() {
+  local taken tries
+  for ((tries = 0; tries < 3; tries++)); do
+    close_tips >/dev/null || true
+    taken=$(time_six_taps)
+    [[ $taken == never ]] && find_tip >/dev/null || break
+    echo "A tip came up over the list and took some of the taps; they are measured again." >&2
+  done
+  echo "$taken"
+}
+time_six_taps() {
   local before first tap
   before=$(effects)
   first=$(uptime)
