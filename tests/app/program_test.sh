@@ -138,6 +138,19 @@ if [[ -n $again ]]; then
   failures=$((failures + 1))
 fi
 
+# Nothing else in a compiled layout's place, such as a pipe that nobody writes to or a link to one, may hold the
+# start: Qt's loader would wait to open it, and the first scene for the loader. The layout is compiled again.
+mkfifo "$data/pipe"
+strays=0
+for file in "$data"/compiled/*; do
+  rm "$file"
+  if ((strays++ % 2)); then mkfifo "$file"; else ln -s "$data/pipe" "$file"; fi
+done
+head -21 "$scenarios/tutorial.play" | QML_DISK_CACHE_PATH=$data/compiled timeout 60 "$drive" --data-dir "$data/piped" - >/dev/null
+expect 0 "" test $? -eq 0
+expect 0 "" test -z "$(find "$data/compiled" ! -type f ! -type d)"
+expect 0 "" test -n "$(find "$data/compiled" -type f)"
+
 expect 1 'line 2: unknown command "jump"' "$drive" --data-dir "$data/driven" - <<<$'# a comment\njump'
 expect 1 'no/such/path' "$drive" --data-dir "$data/driven" - <<<"tap no/such/path"
 expect 1 '"soon" is not a number' "$drive" --data-dir "$data/driven" - <<<"wait soon"
