@@ -11,7 +11,7 @@
 #include "core/scheduler.h"
 #include "core/store.h"
 #include "engine/audio.h"
-#include "engine/qt/compiled_layouts.h"
+#include "engine/qt/compiled_caches.h"
 #include "engine/qt/lazy.h"
 #include "engine/qt/main_thread_fills.h"
 #include "engine/qt/picture.h"
@@ -45,8 +45,9 @@ Stage* current = nullptr;
 Stage::Stage(std::vector<SceneRecipe> scenes, QSize size)
     : canvas_(new QQuickItem(window_.contentItem())), scenes_(std::move(scenes)) {
   current = this;
-  // Before the first layout is loaded, which waits for whatever lies in its compiled file's place.
-  CompiledLayouts::ClearStrays();
+  // Before the first layout is loaded and the first shader compiled, which would wait for whatever lies in
+  // the place of what Qt compiled before.
+  CompiledCaches::ClearStrays();
   MainThreadFills::KeepOnThisThread();
   mallopt(M_MMAP_THRESHOLD, LargestHeapBuffer);
   window_.contentItem()->setObjectName({});
