@@ -21,6 +21,9 @@ namespace Store {
 namespace {
 
 constexpr std::string_view FileName = "store.sqlite";
+// Where SQLite keeps what a commit overwrites, and which it reads back at the next start if a commit was cut
+// short.
+constexpr std::string_view JournalName = "store.sqlite-journal";
 
 using Value = std::variant<int, float, std::string>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -274,6 +277,18 @@ bool Connect(int flags) {
   return Tune();
 }
 
+// SQLite would wait for ever to read a pipe in the file's place, or in the journal's, which it reads whenever
+// it opens the file, to see whether a commit was cut short; a device or a socket there is no store either.
+std::optional<std::filesystem::path> NoFileIn(const std::filesystem::path& folder) {
+  for (const std::string_view name : {FileName, JournalName}) {
+    const std::filesystem::path place = folder / name;
+    struct stat status {};
+    if (stat(place.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+      return place;
+  }
+  return std::nullopt;
+}
+
 Failure TryOpen(const std::filesystem::path& folder) {
   std::error_code error;
   const std::filesystem::path where = std::filesystem::absolute(folder, error);
@@ -298,6 +313,12 @@ Failure TryOpen(const std::filesystem::path& folder) {
                   "The data folder " + where.string() + " cannot be written to: " + std::strerror(why) + ".");
   }
   file = where / FileName;
+  if (const auto place = NoFileIn(where)) {
+    return Refuse(Cause::WrongKind, *place,
+                  place->string() +
+                      " cannot be used: a pipe, a device or a socket stands where a file should be. " +
+                      "It was left as it is.");
+  }
   if (!Connect(SQLITE_OPEN_CREATE) || !CreateTableIfNew() || !ReadEntries()) {
     std::error_code kind;
     const Cause cause = std::filesystem::is_directory(file, kind) ? Cause::WrongKind : FromDatabase(false);
@@ -343,7 +364,9 @@ Cause LastCause() { return lastCause; }
 
 const std::filesystem::path& LastPlace() { return lastPlace; }
 
-bool LastPlaceIsTheFolder() { return lastPlace.filename() != FileName; }
+bool LastPlaceIsTheFolder() {
+  return lastPlace.filename() != FileName && lastPlace.filename() != JournalName;
+}
 
 Failure Open(const std::filesystem::path& folder) {
   Close();
@@ -421,6 +444,7 @@ std::optional<int> PeekInt(const std::filesystem::path& folder, std::string_view
   sqlite3_stmt* row = nullptr;
   std::optional<int> value;
   const std::string path = folder / FileName;
+  if (NoFileIn(folder)) return value;
   if (sqlite3_open_v2(path.c_str(), &peek, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
       sqlite3_busy_timeout(peek, BusyMilliseconds) == SQLITE_OK &&
       sqlite3_prepare_v2(peek, "SELECT value FROM entries WHERE key = ?1", -1, &row, nullptr) == SQLITE_OK &&

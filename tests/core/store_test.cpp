@@ -299,6 +299,28 @@ TEST_F(StoreTest, AFolderThatCannotBeMadeOrWrittenIsNamed) {
   ExpectCause(Cause::WrongKind, Folder() / "plain");
 }
 
+// A pipe that nobody writes to would hold its reader for ever: in the file's place, or in that of the journal
+// that SQLite reads at the start to see whether a commit was cut short, it is named and left alone, and a
+// peek finds nothing there.
+TEST_F(StoreTest, APipeInTheFilesOrTheJournalsPlaceIsNamedAndLeftAlone) {
+  MakeStore();
+  const std::string journal = File() + "-journal";
+  std::filesystem::rename(File(), Folder() / "kept");
+  for (const std::string& place : {File(), journal}) {
+    SCOPED_TRACE(place);
+    if (place == journal) std::filesystem::rename(Folder() / "kept", File());
+    ASSERT_EQ(mkfifo(place.c_str(), 0644), 0);
+    EXPECT_THAT(Open(), Optional(HasSubstr(place + " cannot be used: a pipe")));
+    ExpectCause(Cause::WrongKind, place);
+    EXPECT_FALSE(Store::LastPlaceIsTheFolder());
+    EXPECT_EQ(Store::PeekInt(Folder(), "coins"), std::nullopt);
+    EXPECT_EQ(std::filesystem::status(place).type(), std::filesystem::file_type::fifo);
+    std::filesystem::remove(place);
+  }
+  ASSERT_FALSE(Open());
+  EXPECT_EQ(Store::GetInt("coins"), 1);
+}
+
 TEST_F(StoreTest, AFullDiskAtTheFirstStartIsToldAndTheNextStartGoesOn) {
   {
     const DiskLimit full(0);
