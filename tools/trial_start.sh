@@ -51,8 +51,16 @@ game_window() { # LOG
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quinmora$')
   window=${window%%$'\n'*}
   if [[ -z $window ]]; then
-    echo "FAILED: the game showed no window in 60 s$(kill -0 $! 2>/dev/null || echo ', and has ended'). It said:"
+    # An ended game that nobody has waited for yet is a zombie, which still takes signals.
+    local state
+    state=$(awk '{print $3}' "/proc/$!/stat" 2>/dev/null)
+    echo "FAILED: the game showed no window in 60 s$([[ -n $state && $state != Z ]] || echo ', and has ended'). It said:"
     tail -n 20 "$1"
+    # What the screen holds of it, if anything, and whether a window manager runs there.
+    for found in $(xdotool search --name '^Quinmora$' 2>/dev/null); do
+      xwininfo -id "$found" 2>/dev/null | grep -E 'Map State|geometry' || true
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true
     exit 1
   fi
 }
