@@ -279,7 +279,7 @@ bool Connect(int flags) {
 
 // SQLite would wait for ever to read a pipe in the file's place, or in the journal's, which it reads whenever
 // it opens the file, to see whether a commit was cut short; a device or a socket there is no store either.
-std::optional<std::filesystem::path> NoFileIn(const std::filesystem::path& folder) {
+std::optional<std::filesystem::path> NotAFileIn(const std::filesystem::path& folder) {
   for (const std::string_view name : {FileName, JournalName}) {
     const std::filesystem::path place = folder / name;
     struct stat status {};
@@ -313,7 +313,7 @@ Failure TryOpen(const std::filesystem::path& folder) {
                   "The data folder " + where.string() + " cannot be written to: " + std::strerror(why) + ".");
   }
   file = where / FileName;
-  if (const auto place = NoFileIn(where)) {
+  if (const auto place = NotAFileIn(where)) {
     return Refuse(Cause::WrongKind, *place,
                   place->string() +
                       " cannot be used: a pipe, a device or a socket stands where a file should be. " +
@@ -444,7 +444,7 @@ std::optional<int> PeekInt(const std::filesystem::path& folder, std::string_view
   sqlite3_stmt* row = nullptr;
   std::optional<int> value;
   const std::string path = folder / FileName;
-  if (NoFileIn(folder)) return value;
+  if (NotAFileIn(folder)) return value;
   if (sqlite3_open_v2(path.c_str(), &peek, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
       sqlite3_busy_timeout(peek, BusyMilliseconds) == SQLITE_OK &&
       sqlite3_prepare_v2(peek, "SELECT value FROM entries WHERE key = ?1", -1, &row, nullptr) == SQLITE_OK &&

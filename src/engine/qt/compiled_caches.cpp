@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QSysInfo>
 
 #include <dirent.h>
@@ -23,25 +24,21 @@ QStringList Folders() {
   return {layouts.isEmpty() ? own + "/qmlcache" : layouts, shared + shaders, own + shaders};
 }
 
-int ClearStraysIn(const QString& path) {
+void ClearStraysIn(const QString& path) {
   DIR* folder = opendir(QFile::encodeName(path).constData());
-  if (!folder) return 0;
-  int cleared = 0;
+  if (!folder) return;
   while (const dirent* entry = readdir(folder)) {
     struct stat status {};
     if (fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(status.st_mode) ||
         S_ISDIR(status.st_mode))
       continue;
-    if (unlinkat(dirfd(folder), entry->d_name, 0) == 0) ++cleared;
+    unlinkat(dirfd(folder), entry->d_name, 0);
   }
   closedir(folder);
-  return cleared;
 }
 
 }  // namespace
 
-int CompiledCaches::ClearStrays() {
-  int cleared = 0;
-  for (const QString& folder : Folders()) cleared += ClearStraysIn(folder);
-  return cleared;
+void CompiledCaches::ClearStrays() {
+  for (const QString& folder : Folders()) ClearStraysIn(folder);
 }

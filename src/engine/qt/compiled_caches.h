@@ -7,8 +7,7 @@
 namespace CompiledCaches {
 
 // Removes from those folders whatever is neither a plain file nor a folder, such as a pipe, a socket, a
-// device or a link, none of which Qt writes there; what they stood for is compiled again. Returns how many
-// went.
-int ClearStrays();
+// device or a link, none of which Qt writes there; what they stood for is compiled again.
+void ClearStrays();
 
 }  // namespace CompiledCaches
