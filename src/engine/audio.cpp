@@ -1,13 +1,17 @@
 #include "engine/audio.h"
 
 #include <pulse/pulseaudio.h>
+#include <sys/stat.h>
 
 #include <QLoggingCategory>
 #include <QString>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/mixer.h"
@@ -270,9 +274,35 @@ void ContextChanged(pa_context*, void*) {
   }
 }
 
+// The files that the client library reads as it connects, on this thread and with its lock held: its settings
+// as the connection is made, and the cookie that it shows the server once connected, each from the first
+// place that has one. A pipe in such a place would hold the thread, and every call of the game that takes the
+// lock, for ever; while there is one, the server is not asked.
+std::optional<std::string> PipeInTheWay() {
+  const auto variable = [](const char* name) -> std::string {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+  };
+  const std::string home = variable("HOME");
+  std::string settings = variable("PULSE_CONFIG_PATH");
+  if (settings.empty()) {
+    const std::string own = variable("XDG_CONFIG_HOME");
+    settings = (own.empty() ? home + "/.config" : own) + "/pulse";
+  }
+  for (const std::string& path : {variable("PULSE_CLIENTCONFIG"), settings + "/client.conf",
+                                  home + "/.pulse/client.conf", std::string("/etc/pulse/client.conf"),
+                                  variable("PULSE_COOKIE"), settings + "/cookie", home + "/.pulse-cookie"}) {
+    struct stat status {};
+    if (!path.empty() && stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode)) return path;
+  }
+  return std::nullopt;
+}
+
 void Try() {
   Release();
   failed = false;
+  if (const auto pipe = PipeInTheWay())
+    return Failed(("was not asked, since a pipe stands at " + *pipe).c_str(), PA_ERR_IO);
   context = pa_context_new(Api(), "Quinmora");
   if (!context) return Failed("could not be asked");
   pa_context_set_state_callback(context, &ContextChanged, nullptr);

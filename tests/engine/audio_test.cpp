@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -115,6 +116,25 @@ TEST(Audio, NothingWaitsForAServerThatNeverAnswers) {
   // A wait for the server would take seconds; this is several hundred times what the calls cost.
   EXPECT_LT(waited, 500ms);
   EXPECT_EQ(server.Connections(), 1);
+}
+
+// A pipe in the place of the cookie that the client library shows the server would hold the connection's
+// thread, and with it every tap: the server is not asked while it stands there.
+TEST(Audio, NothingWaitsForAPipeInTheCookiesPlace) {
+  const TempDir dir;
+  const FaultyServer server(dir.Path() / "native", FaultyServer::Answer::Never);
+  FaultyServer::Use(dir.Path() / "native", dir);
+  ASSERT_EQ(mkfifo((dir.Path() / "cookie").c_str(), 0600), 0);
+
+  const Clock::duration waited = Timed([] {
+    Audio::TurnOn();
+    Taps(6);
+    std::this_thread::sleep_for(200ms);
+    Taps(6);
+    Audio::TurnOff();
+  });
+  EXPECT_LT(waited, 700ms);
+  EXPECT_EQ(server.Connections(), 0);
 }
 
 // A server that fails is tried again a second later, then after two seconds, then four; taps in between
