@@ -275,8 +275,8 @@ void ContextChanged(pa_context*, void*) {
 }
 
 // The files that the client library reads as it connects, on this thread and with its lock held: its settings
-// as the connection is made, and the cookie that it shows the server once connected, each from the first
-// place that has one. A pipe in such a place would hold the thread, and every call of the game that takes the
+// as the connection is made, and the cookie that it shows the server once connected, each looked for in these
+// places in turn. A pipe in any of them could hold the thread, and every call of the game that takes the
 // lock, for ever; while there is one, the server is not asked.
 std::optional<std::string> PipeInTheWay() {
   const auto variable = [](const char* name) -> std::string {
