@@ -65,7 +65,7 @@ source "$(dirname "$0")/null_sound_server.sh" "$work"
 # The screen is a file too, in which the player looks for tips.
 start_screen 1600x1600 -fbdir "$work"
 export XDG_CACHE_HOME=$work/cache
-openbox >/dev/null 2>&1 &
+start_window_manager
 
 "$bin/quinmora" --data-dir "$work/data" >>"$work/game.log" 2>&1 &
 game=$!

@@ -12,7 +12,7 @@ source "$(dirname "$0")/null_sound_server.sh" "$work"
 
 start_screen 1600x1600
 export QT_QUICK_BACKEND=software
-openbox >/dev/null 2>&1 &
+start_window_manager
 
 uptime() { cut -d' ' -f1 /proc/uptime; }
 parec -d rec.monitor --rate=32000 --channels=1 --format=s16le --file-format=wav "$work/recording.wav" &

@@ -3,6 +3,7 @@
 # started; and installs the made-up late game, or the game of DATA_FOLDER, in $work/data. `start_screen` gives
 # the trial a screen of Xvfb, and `game_window` finds the game's window on it. No wait of theirs is endless: a
 # game that shows no window, or that does not end when asked, fails the trial and says where it stands.
+# `start_window_manager` starts a window manager on that screen and waits until it is ready.
 bin=$(realpath "$1")
 seconds=$(($2 * 60))
 size=${4:-720x1280}
@@ -43,6 +44,19 @@ start_screen() { # WIDTHxHEIGHT [OPTION...]
   server=$!
   read -r -t 60 -u $announced display || { echo "FAILED: Xvfb gave no screen in 60 s."; exit 1; }
   export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_FORCE_STDERR_LOGGING=1
+}
+
+# A window manager for the screen, once it is ready: openbox, started at the same time as the game, loses a
+# window that is shown while it sets itself up, and that window is never seen (3 of 90 tries under load).
+start_window_manager() {
+  local ready=$work/window_manager_ready tries
+  openbox --startup "touch $ready" >/dev/null 2>&1 &
+  for ((tries = 0; tries < 600; tries++)); do
+    [[ ! -e $ready ]] || return 0
+    sleep 0.1
+  done
+  echo "FAILED: openbox was not ready in 60 s."
+  exit 1
 }
 
 # Sets `window` to the window of the game started last, once it shows; none within a minute fails the trial,

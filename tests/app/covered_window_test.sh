@@ -9,7 +9,7 @@ source "$(dirname "$0")/../../tools/trial_start.sh" "$1" 0
 source "$(dirname "$0")/../../tools/screen_tips.sh"
 start_screen 1600x1600 -fbdir "$work"
 export XDG_CACHE_HOME=$work/cache
-openbox >/dev/null 2>&1 &
+start_window_manager
 
 QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
   "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
