@@ -48,4 +48,5 @@ done
 awk -v ticks=$ticks -v hertz="$(getconf CLK_TCK)" -v seconds=$measured -v frames=$frames -v dropped=$dropped '
   BEGIN { printf "Sect view left alone    %.2f %% of a core over %d s with no tip, %.1f frames a second (%d stretches left out)\n",
                  100 * ticks / hertz / seconds, seconds, frames / seconds, dropped }'
+awk '/^VmRSS|^VmHWM/ { kb[$1] = $2 } END { printf "Resident size           %.0f MB, the high-water mark %.0f MB\n", kb["VmRSS:"] / 1024, kb["VmHWM:"] / 1024 }' "/proc/$game/status"
 echo "Load                    $(cat /proc/loadavg)"
