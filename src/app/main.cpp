@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,20 +174,9 @@ int Play(const QGuiApplication& application) {
   return status;
 }
 
-// At each frame Qt's painting takes and gives back a few hundred kilobytes at the top of the heap, which the
-// C library, by its own measure, handed back to the system and asked for again at the next frame: some 4 % of
-// the idle sect view's processor time went to growing the heap, faulting its pages in and trimming it. Now up
-// to 4 MB left free at the top is kept, and blocks of a megabyte or more are mapped apart, as large pictures
-// were; the resident size stays as it was.
-void KeepTheHeapsTop() {
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  mallopt(M_TRIM_THRESHOLD, 4 << 20);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  KeepTheHeapsTop();
   QCoreApplication::setApplicationName("quinmora");
   QCoreApplication::setApplicationVersion(QUINMORA_VERSION);
   QGuiApplication::setDesktopFileName("quinmora");

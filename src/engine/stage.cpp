@@ -29,6 +29,11 @@ constexpr double CommitRetryDelay = 10;
 // their pages once they are freed: some 30 MB over a session of opening windows. Past this size, a buffer
 // is mapped and given back as soon as it is freed.
 constexpr int LargestHeapBuffer = 256 << 10;
+// And at each frame Qt's painting takes and gives back up to a few hundred kilobytes at the top of the heap,
+// which the library, once that size is set, handed back to the system past 128 kB and asked for again at the
+// next frame: some 4 % of the idle sect view's processor time went to growing the heap, faulting its pages in
+// and trimming it. Up to this much free at the top is kept.
+constexpr int KeptHeapTop = 4 << 20;
 
 // The script heap's collector marks every object of the scene at once, 5 to 10 ms in a late game, and it
 // runs as soon as what was made since its last run passes a share of what it kept. Most of that is made as
@@ -50,6 +55,7 @@ Stage::Stage(std::vector<SceneRecipe> scenes, QSize size)
   CompiledCaches::ClearStrays();
   MainThreadFills::KeepOnThisThread();
   mallopt(M_MMAP_THRESHOLD, LargestHeapBuffer);
+  mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
   window_.contentItem()->setObjectName({});
   window_.setColor(QColor(0x23, 0x28, 0x2B));
   window_.resize(size);
