@@ -31,9 +31,9 @@ constexpr double CommitRetryDelay = 10;
 constexpr int LargestHeapBuffer = 256 << 10;
 // And at each frame Qt's painting takes and gives back up to a few hundred kilobytes at the top of the heap,
 // which the library, once that size is set, handed back to the system past 128 kB and asked for again at the
-// next frame: some 4 % of the idle sect view's processor time went to growing the heap, faulting its pages in
-// and trimming it. Up to this much free at the top is kept.
-constexpr int KeptHeapTop = 4 << 20;
+// next frame: some 3 % of the idle sect view's processor time went to growing the heap, faulting its pages in
+// and trimming it. Up to four times the largest block that the heap gives out is kept free at its top.
+constexpr int KeptHeapTop = 4 * LargestHeapBuffer;
 
 // The script heap's collector marks every object of the scene at once, 5 to 10 ms in a late game, and it
 // runs as soon as what was made since its last run passes a share of what it kept. Most of that is made as
