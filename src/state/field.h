@@ -45,12 +45,21 @@ class Field {
 
   virtual void Write(const std::string& key) const = 0;
 
+  // The keys that it takes in the store, the first being `key`, given as Write is.
+  virtual std::vector<std::string> Keys(const std::string& key) const { return {key}; }
+
   // Reads the key into a spare value beside the live one; false when it holds the wrong kind of thing.
   virtual bool ReadSpare(const std::string& key) = 0;
   virtual void SwapWithSpare() = 0;
 
   virtual bool HasValidLength() const = 0;
   virtual bool IsWithinBounds() const = 0;
+
+ protected:
+  bool IsOfLength(std::size_t size) const {
+    if (Size.ColumnOf != Table::None) return static_cast<int>(size) == RowCount(Size.ColumnOf);
+    return Size.Min <= size && size <= Size.Max;
+  }
 };
 
 // Every saved field, in the order of the save.

@@ -56,6 +56,11 @@ class Adder {
     fields_.push_back(std::make_unique<FixedField<T>>(prefix_ + key, value, bounds, start));
   }
 
+  // A list of lines that only grows, stored in pages.
+  void Pages(const char* key, std::vector<std::string>& lines, Length length) const {
+    fields_.push_back(std::make_unique<PagedLines>(prefix_ + key, lines, length));
+  }
+
   void operator()(const char* key, std::string& text, const char* start = "") const {
     (*this)(key, text, Bounds{}, start);
   }
@@ -108,7 +113,7 @@ void AddPlayer(const Adder& add) {
   add("Goal", Goal, PaddedTo(GameConfig::Goal), Amount);
   add("ChouLeftTime", ChouLeftTime, Amount, ChouTime);
   add("GuideTipIndex", GuideTipIndex, Between(0, MaxGuideTipNum + 1));
-  add("EventRecord", EventRecord, ColumnOf(Table::Record));
+  add.Pages("EventRecord", EventRecord, ColumnOf(Table::Record));
   add("EventRecordType", EventRecordType, ColumnOf(Table::Record),
       Between(RecordType::SectAffairs, RecordType::WorldlyAffairs));
   add("AllDone", AllDone, Flag);

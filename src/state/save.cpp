@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 
 #include "core/store.h"
 #include "design/game_config.h"
@@ -77,7 +78,8 @@ std::optional<std::string> FindSlotDamage(std::string_view slot) {
 
 std::vector<std::string> SlotKeys(std::string_view slot) {
   std::vector<std::string> keys;
-  for (const auto& field : Fields()) keys.push_back(SlotKey(slot, field->Key));
+  for (const auto& field : Fields())
+    std::ranges::move(field->Keys(SlotKey(slot, field->Key)), std::back_inserter(keys));
   return keys;
 }
 

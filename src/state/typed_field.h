@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <span>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -162,16 +165,75 @@ class ListField final : public Field {
     return true;
   }
 
-  bool HasValidLength() const override {
-    if (Size.ColumnOf != Table::None) return std::ssize(live_) == RowCount(Size.ColumnOf);
-    return Size.Min <= live_.size() && live_.size() <= Size.Max;
-  }
+  bool HasValidLength() const override { return IsOfLength(live_.size()); }
 
  private:
   std::vector<T>& live_;
   const Bounds bounds_;
   const T blank_;
   std::vector<T> spare_;
+};
+
+// A list of lines that only grows, such as the record, kept in pages: the key holds the first lines, and
+// "key@2", "key@3" and so on the pages after it. A save then writes again only the pages that changed, and
+// not every line of a long game's record every ten seconds. A save from before pages holds all its lines
+// under the key, and reads the same.
+class PagedLines final : public Field {
+ public:
+  static constexpr std::size_t PageLines = 1000;
+
+  PagedLines(std::string key, std::vector<std::string>& live, Length length)
+      : Field(std::move(key), length), live_(live) {}
+
+  void Reset() override { live_.assign(Size.Min, {}); }
+  void SwapWithSpare() override { live_.swap(spare_); }
+  bool IsWithinBounds() const override { return true; }
+
+  void ResetRow(std::size_t row) override {
+    if (row >= live_.size()) live_.resize(row + 1);
+    live_[row].clear();
+  }
+
+  void Write(const std::string& key) const override {
+    const std::span<const std::string> lines(live_);
+    std::size_t page = 0;
+    for (; page * PageLines < lines.size(); ++page) {
+      StoreArrays::SetStringArray(
+          PageKey(key, page),
+          lines.subspan(page * PageLines, std::min(PageLines, lines.size() - page * PageLines)));
+    }
+    // An empty list leaves no key at all, as any other list; the pages of a longer list before go.
+    if (page == 0) Store::DeleteKey(PageKey(key, page++));
+    for (; Store::HasKey(PageKey(key, page)); ++page) Store::DeleteKey(PageKey(key, page));
+  }
+
+  std::vector<std::string> Keys(const std::string& key) const override {
+    std::vector<std::string> keys{key};
+    while (Store::HasKey(PageKey(key, keys.size()))) keys.push_back(PageKey(key, keys.size()));
+    return keys;
+  }
+
+  // A page that is lost or cut short leaves the list shorter than its sister columns, which is damage.
+  bool ReadSpare(const std::string& key) override {
+    spare_.clear();
+    for (const std::string& page : Keys(key)) {
+      auto lines = StoreArrays::GetStringArray(page);
+      if (!lines) return false;
+      spare_.insert(spare_.end(), std::make_move_iterator(lines->begin()),
+                    std::make_move_iterator(lines->end()));
+    }
+    return true;
+  }
+
+  bool HasValidLength() const override { return IsOfLength(live_.size()); }
+
+ private:
+  static std::string PageKey(const std::string& key, std::size_t page) {
+    return page == 0 ? key : key + '@' + std::to_string(page + 1);
+  }
+
+  std::vector<std::string>& live_;
+  std::vector<std::string> spare_;
 };
 
 }  // namespace GameData

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "text/text.h"
@@ -47,7 +49,13 @@ std::string Fixed(double value, int significant, int decimals) {
 
 std::string GeneralText(float value) {
   if (value == 0) return "0";  // Never "-0".
-  return fmt::format("{:.{}G}", static_cast<double>(value), FloatDigits);
+  // As printf's "%.7G", several times faster: a save writes some thousands of these.
+  char text[32];
+  char* end =
+      std::to_chars(text, std::end(text), static_cast<double>(value), std::chars_format::general, FloatDigits)
+          .ptr;
+  std::transform(text, end, text, [](char letter) { return letter >= 'a' ? letter - 'a' + 'A' : letter; });
+  return {text, end};
 }
 
 std::string FixedText(float value, int decimals) { return Fixed(value, FloatDigits, decimals); }

@@ -98,6 +98,47 @@ TEST_F(SaveTest, AGameComesBackFromDiskAsItWas) {
   EXPECT_EQ(Skill::StudyAffairsLeftTime, 1.0f / 3);
 }
 
+// So that a long game's autosave does not write its whole record every time.
+TEST_F(SaveTest, ALongRecordIsKeptInPagesAndComesBackWhole) {
+  FillState(20, 2'500);
+  const std::vector<std::string> record = Player::EventRecord;
+  ASSERT_TRUE(Save());
+  const auto linesOf = [](const char* key) { return StoreArrays::GetStringArray(key).value().size(); };
+  EXPECT_EQ(linesOf("save1EventRecord"), 1000u);
+  EXPECT_EQ(linesOf("save1EventRecord@2"), 1000u);
+  EXPECT_EQ(linesOf("save1EventRecord@3"), 500u);
+  EXPECT_FALSE(Store::HasKey("save1EventRecord@4"));
+  const auto saved = StateSnapshot();
+  InitData();
+  ASSERT_TRUE(Load("1"));
+  EXPECT_EQ(Player::EventRecord, record);
+  EXPECT_EQ(StateSnapshot(), saved);
+
+  // A save from before pages holds every line under the one key.
+  std::string whole;
+  for (const std::string& line : record) whole.append(line).append("\n");
+  whole.pop_back();
+  Store::SetString("save1EventRecord", whole);
+  Store::DeleteKey("save1EventRecord@2");
+  Store::DeleteKey("save1EventRecord@3");
+  InitData();
+  ASSERT_TRUE(Load("1"));
+  EXPECT_EQ(Player::EventRecord, record);
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(linesOf("save1EventRecord"), 1000u);
+
+  // A page lost, and with it the lines after it, is damage; a shorter record leaves no page behind it.
+  const std::string middle = Store::GetString("save1EventRecord@2");
+  Store::DeleteKey("save1EventRecord@2");
+  EXPECT_THAT(FindSlotDamage("1"), Optional(StartsWith("EventRecord")));
+  Store::SetString("save1EventRecord@2", middle);
+  EXPECT_EQ(FindSlotDamage("1"), std::nullopt);
+  Refill();
+  EXPECT_FALSE(Store::HasKey("save1EventRecord@2"));
+  EXPECT_FALSE(Store::HasKey("save1EventRecord@3"));
+  EXPECT_TRUE(Load("1"));
+}
+
 TEST_F(SaveTest, ANewGameReplacesItsOwnSlotAndNoOther) {
   const auto played = SlotSnapshot("1");
   InitData();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The keys of a slot, in order, as players' saves hold them. ":i" marks an int and ":f" a float; all others
-// are strings.
+// are strings. A record of more than a thousand lines goes on in EventRecord@2, EventRecord@3 and so on,
+// after EventRecord.
 inline constexpr const char* SlotFormat = R"(
 FirstEnter:i Name Money AllMoney EarnMoney MonthMoney LastYearMoney YearMoney Gem:i AllGem:i AwardLeftTime:i
 ADAward_Time ADAward_TimeRecord ADAward_Count:i ShareAwardLeft:i Goal ChouLeftTime:i GuideTipIndex:i

@@ -6,14 +6,15 @@
 
 #include "core/store.h"
 #include "state/field.h"
+#include "state/save.h"
 
 // All that a slot holds, by key suffix.
 inline auto SlotSnapshot(const std::string& slot) {
   std::map<std::string, std::tuple<Store::Kind, int, float, std::string>> values;
-  for (const auto& field : GameData::Fields()) {
-    const std::string key = "save" + slot + field->Key;
-    values[field->Key] = {Store::KindOf(key), Store::GetInt(key), Store::GetFloat(key),
-                          Store::GetString(key)};
+  const std::string prefix = "save" + slot;
+  for (const std::string& key : GameData::SlotKeys(slot)) {
+    values[key.substr(prefix.size())] = {Store::KindOf(key), Store::GetInt(key), Store::GetFloat(key),
+                                         Store::GetString(key)};
   }
   return values;
 }

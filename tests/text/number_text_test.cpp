@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
 #include <utility>
+#include <vector>
 
 #include "text/text.h"
 
@@ -21,6 +27,27 @@ TEST(NumberText, GeneralFormKeepsSevenDigits) {
       {-2.5e8f, "-2.5E+08"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(GeneralText(value), text);
+}
+
+// Saves hold floats in this form, so it must not drift from printf's "%.7G", which wrote them first.
+TEST(NumberText, GeneralFormIsPrintfs) {
+  std::mt19937 bits(7);
+  std::vector<float> values = {std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::denorm_min(),
+                               9999999.5f,
+                               0.00009999999f};
+  for (int i = 0; i < 20'000; ++i) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+    if (value != 0) values.push_back(value);
+  }
+  for (float value : values) {
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+    ASSERT_EQ(GeneralText(value), expected) << value;
+  }
 }
 
 TEST(NumberText, FixedFormRoundsTheSevenDigitsHalfAwayFromZero) {
