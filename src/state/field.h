@@ -54,12 +54,6 @@ class Field {
 
   virtual bool HasValidLength() const = 0;
   virtual bool IsWithinBounds() const = 0;
-
- protected:
-  bool IsOfLength(std::size_t size) const {
-    if (Size.ColumnOf != Table::None) return static_cast<int>(size) == RowCount(Size.ColumnOf);
-    return Size.Min <= size && size <= Size.Max;
-  }
 };
 
 // Every saved field, in the order of the save.

@@ -142,7 +142,7 @@ class FixedField final : public Field {
 };
 
 template <typename T>
-class ListField final : public Field {
+class ListField : public Field {
  public:
   ListField(std::string key, std::vector<T>& live, Length length, Bounds bounds, T blank)
       : Field(std::move(key), length), live_(live), bounds_(bounds), blank_(std::move(blank)) {}
@@ -165,34 +165,30 @@ class ListField final : public Field {
     return true;
   }
 
-  bool HasValidLength() const override { return IsOfLength(live_.size()); }
+  bool HasValidLength() const override {
+    if (Size.ColumnOf != Table::None) return std::ssize(live_) == RowCount(Size.ColumnOf);
+    return Size.Min <= live_.size() && live_.size() <= Size.Max;
+  }
+
+ protected:
+  std::vector<T>& live_;
+  std::vector<T> spare_;
 
  private:
-  std::vector<T>& live_;
   const Bounds bounds_;
   const T blank_;
-  std::vector<T> spare_;
 };
 
 // A list of lines that only grows, such as the record, kept in pages: the key holds the first lines, and
 // "key@2", "key@3" and so on the pages after it. A save then writes again only the pages that changed, and
 // not every line of a long game's record every ten seconds. A save from before pages holds all its lines
 // under the key, and reads the same.
-class PagedLines final : public Field {
+class PagedLines final : public ListField<std::string> {
  public:
   static constexpr std::size_t PageLines = 1000;
 
   PagedLines(std::string key, std::vector<std::string>& live, Length length)
-      : Field(std::move(key), length), live_(live) {}
-
-  void Reset() override { live_.assign(Size.Min, {}); }
-  void SwapWithSpare() override { live_.swap(spare_); }
-  bool IsWithinBounds() const override { return true; }
-
-  void ResetRow(std::size_t row) override {
-    if (row >= live_.size()) live_.resize(row + 1);
-    live_[row].clear();
-  }
+      : ListField(std::move(key), live, length, {}, {}) {}
 
   void Write(const std::string& key) const override {
     const std::span<const std::string> lines(live_);
@@ -225,15 +221,10 @@ class PagedLines final : public Field {
     return true;
   }
 
-  bool HasValidLength() const override { return IsOfLength(live_.size()); }
-
  private:
   static std::string PageKey(const std::string& key, std::size_t page) {
     return page == 0 ? key : key + '@' + std::to_string(page + 1);
   }
-
-  std::vector<std::string>& live_;
-  std::vector<std::string> spare_;
 };
 
 }  // namespace GameData
