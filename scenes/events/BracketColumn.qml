@@ -44,13 +44,15 @@ Item {
             width: column.width; height: Math.max(Theme.touch, column.portraitSize)
             sinks: false
 
+            // Boxes, not Rectangles: an opaque Rectangle joins what the renderer counts as covered, and the
+            // bracket's seventy lines cut that into as many pieces, which each frame of the window works through.
             Item {
                 y: (parent.height - slot.thickness) / 2
                 visible: column.bout > 0
 
-                Rectangle { x: plate.x + plate.width; width: column.fork - x; height: slot.thickness; color: slot.thread }
-                Rectangle { x: column.fork - width / 2; y: Math.min(0, slot.rise); width: slot.thickness; height: Math.abs(slot.rise) + width; color: slot.thread }
-                Rectangle { x: column.fork; y: slot.rise; width: column.reach - x; height: slot.thickness; color: slot.thread }
+                RoundedBox { x: plate.x + plate.width; width: column.fork - x; height: slot.thickness; color: slot.thread }
+                RoundedBox { x: column.fork - width / 2; y: Math.min(0, slot.rise); width: slot.thickness; height: Math.abs(slot.rise) + width; color: slot.thread }
+                RoundedBox { x: column.fork; y: slot.rise; width: column.reach - x; height: slot.thickness; color: slot.thread }
             }
             RoundedBox {
                 id: plate

@@ -33,7 +33,9 @@ class BoxBorder : public QObject {
 // whose corners are one picture for all the boxes of the same look, made when the first of them is drawn and
 // let go with the last. A Rectangle keeps a picture of its own for as long as it lives, shown or not: some
 // 1,500 of them, 16 MB, once the main windows have been opened, where the boxes show about 140 looks. A box
-// with a gradient, or with no radius, stays a Rectangle.
+// with a gradient, or with no radius, stays a Rectangle; but lines by the dozen, as the tournament's bracket
+// draws, are boxes, since the renderer counts an opaque Rectangle as covering what lies beneath, and works
+// out that covered region, in as many pieces as there are lines, at every frame.
 class RoundedBox : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
