@@ -15,8 +15,8 @@ source "$here/../tools/screen_tips.sh"
 start_screen 1280x1440 -fbdir "$work"
 export XDG_CACHE_HOME=$work/cache
 source "$here/../tools/null_sound_server.sh" "$work"
-# Qt logs a line for each frame that it draws, with the time since the one before.
-TZ=:/etc/localtime QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
+# The game logs once a second how many frames it has drawn, and how many of them were steps of the beat.
+TZ=:/etc/localtime QT_QUICK_BACKEND=software QT_LOGGING_RULES=quinmora.frames.debug=true \
   "$bin/quinmora" --data-dir "$work/data" 2>"$work/log" &
 game=$!
 game_window "$work/log"
@@ -26,17 +26,18 @@ close_tips >/dev/null || true
 sleep 4
 
 stretch=10
-# The beat steps twelve times a second; a frame that comes sooner belongs to one of Qt's own animations.
+# The beat steps twelve times a second.
 fewest_beats=$((stretch * 11))
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+drawn_so_far() { grep -a '^quinmora.frames: drawn' "$work/log" | tail -n 1 | awk '{ print $3, $5 }'; }
 ticks=0 measured=0 frames=0 dropped=0
 while ((measured < wanted)); do
   before=$(cpu_ticks)
-  lines=$(wc -l <"$work/log")
+  read -r drawn_before beats_before < <(drawn_so_far)
   sleep $stretch
   after=$(cpu_ticks)
-  read -r drawn beats < <(tail -n +$((lines + 1)) "$work/log" | sed -n 's/.*frameDelta=//p' |
-    awk '{ n++; if ($1 >= 60) b++ } END { print n + 0, b + 0 }')
+  read -r drawn beats < <(drawn_so_far)
+  drawn=$((drawn - drawn_before)) beats=$((beats - beats_before))
   if find_tip >/dev/null || ((beats < fewest_beats)); then
     dropped=$((dropped + 1))
     close_tips >/dev/null || true

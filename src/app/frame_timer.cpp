@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,17 @@
 #include "core/scheduler.h"
 #include "engine/stage.h"
 
+// "quinmora.frames.debug=true" in QT_LOGGING_RULES logs, once a second, how many frames the window has drawn
+// since it opened, and how many of them came a step of the beat or more after the one before, as the idle
+// bench counts them: Qt's own line for each frame costs the game a few hundredths of its idle time.
+Q_LOGGING_CATEGORY(framesLog, "quinmora.frames", QtWarningMsg)
+
 namespace {
 
 constexpr int FrameMilliseconds = 16;
+
+// A frame that comes sooner after the one before belongs to one of Qt's own animations or to a touch.
+constexpr int ShortestStep = 60;
 
 // A glide of the camera, a list that fills row by row or a double tap all end well within this.
 constexpr int HandsOffMilliseconds = 3000;
@@ -52,6 +61,17 @@ FrameTimer::FrameTimer(Stage& stage, std::function<bool()> ended)
   sinceLastFrame_.start();
   sinceHands_.start();
   timer_.start(FrameMilliseconds);
+  if (framesLog().isDebugEnabled()) CountDrawn();
+}
+
+void FrameTimer::CountDrawn() {
+  sinceDrawn_.start();
+  QObject::connect(&stage_.Window(), &QQuickWindow::frameSwapped, this, [this] {
+    ++drawn_;
+    if (sinceDrawn_.restart() >= ShortestStep) ++steps_;
+  });
+  countTimer_.callOnTimeout([this] { qCDebug(framesLog) << "drawn" << drawn_ << "steps" << steps_; });
+  countTimer_.start(1000);
 }
 
 bool FrameTimer::eventFilter(QObject*, QEvent* event) {

@@ -26,6 +26,7 @@ class FrameTimer : public QObject {
  private:
   void Frame();
   void WaitForNext();
+  void CountDrawn();
 
   Stage& stage_;
   std::function<bool()> ended_;
@@ -34,4 +35,9 @@ class FrameTimer : public QObject {
   QElapsedTimer sinceHands_;
   bool held_ = false;
   CoverWatch cover_;
+  // Of the frames drawn, and of those that came a step of the beat after the one before, while counted.
+  QTimer countTimer_;
+  QElapsedTimer sinceDrawn_;
+  long drawn_ = 0;
+  long steps_ = 0;
 };
