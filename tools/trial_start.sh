@@ -62,8 +62,15 @@ start_window_manager() {
 # Sets `window` to the window of the game started last, once it shows; none within a minute fails the trial,
 # with the end of LOG, where the game was told to write what it says.
 game_window() { # LOG
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quinmora$')
-  window=${window%%$'\n'*}
+  local deadline=$((SECONDS + 60))
+  window=
+  # A search that meets a window as it goes away, such as the small one that Qt makes to try OpenGL, ends
+  # with an X error: it is made again.
+  while [[ -z $window ]] && ((SECONDS < deadline)); do
+    window=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --name '^Quinmora$' 2>/dev/null)
+    window=${window%%$'\n'*}
+    [[ -n $window ]] || sleep 0.1
+  done
   if [[ -z $window ]]; then
     # An ended game that nobody has waited for yet is a zombie, which still takes signals.
     local state
