@@ -39,7 +39,8 @@ constexpr int KeptHeapTop = 4 * LargestHeapBuffer;
 // runs as soon as what was made since its last run passes a share of what it kept. Most of that is made as
 // a window is made and opened, so left to itself it would run in the middle of an opening. It is run here
 // instead, once the windows have stood still for a moment: long enough after an opening for its animation
-// and its lists, and soon after a closing, before the player can reach the next button.
+// and its lists, and soon after a closing, before the player can reach the next button. A tip or the picture
+// of an action that opens or closes meanwhile puts it off as long again, and nothing brings it forward.
 constexpr float RestAfterOpening = 1.0f;
 constexpr float RestAfterClosing = 0.25f;
 
@@ -65,6 +66,9 @@ Stage::Stage(std::vector<SceneRecipe> scenes, QSize size)
   QObject::connect(&window_, &QWindow::heightChanged, canvas_, [this] { FitCanvas(); });
   QObject::connect(&window_, &QWindow::screenChanged, canvas_, [this] { FitCanvas(); });
   QObject::connect(&window_, &QQuickWindow::sceneGraphInvalidated, &Picture::ForgetTextures);
+  QObject::connect(&bridge_, &QmlBridge::veilShown, canvas_, [this](bool shown) {
+    if (collectIn_) CollectAfter(shown ? RestAfterOpening : RestAfterClosing);
+  });
   FitCanvas();
   Open(0);
 }
@@ -115,10 +119,12 @@ void Stage::WatchWindow(Lazy* window) {
   QObject::connect(window, &Lazy::made, root_.get(), [this, window] {
     QQuickItem* made = window->Made();
     QObject::connect(made, &QQuickItem::visibleChanged, root_.get(),
-                     [this, made] { collectIn_ = made->isVisible() ? RestAfterOpening : RestAfterClosing; });
-    collectIn_ = RestAfterOpening;
+                     [this, made] { CollectAfter(made->isVisible() ? RestAfterOpening : RestAfterClosing); });
+    CollectAfter(RestAfterOpening);
   });
 }
+
+void Stage::CollectAfter(float seconds) { collectIn_ = std::max(collectIn_.value_or(0), seconds); }
 
 void Stage::CollectAtRest(float frameTime) {
   if (!collectIn_ || (*collectIn_ -= frameTime) > 0) return;

@@ -49,6 +49,8 @@ class Stage {
   void Close();
   void MakeNextAhead();
   void WatchWindow(Lazy* window);
+  // The script heap is collected no sooner than `seconds` from now.
+  void CollectAfter(float seconds);
   void CollectAtRest(float frameTime);
   void FitCanvas();
   void Commit();

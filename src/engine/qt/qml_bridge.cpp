@@ -110,7 +110,9 @@ bool QmlBridge::isClear(QQuickItem* piece, QQuickItem* window, QQuickItem* own) 
 }
 
 void QmlBridge::addVeil(QQuickItem* veil) {
-  if (veil) veils_.emplace_back(veil);
+  if (!veil) return;
+  veils_.emplace_back(veil);
+  connect(veil, &QQuickItem::visibleChanged, this, [this, veil] { emit veilShown(veil->isVisible()); });
 }
 
 bool QmlBridge::Veiled() {

@@ -30,7 +30,8 @@ class QmlBridge : public QObject {
   Q_INVOKABLE QUrl shader(const QString& name) const;
   // Whether `piece` lies within `window` and over none of its texts but those of `own`.
   Q_INVOKABLE bool isClear(QQuickItem* piece, QQuickItem* window, QQuickItem* own) const;
-  // A veil over the ground: while it can be seen, the ground's beat stands.
+  // A veil over the ground: while it can be seen, the ground's beat stands. Each time that it is shown or
+  // hidden, `veilShown` says which.
   Q_INVOKABLE void addVeil(QQuickItem* veil);
 
   void KeepBeat(double now);
@@ -44,6 +45,7 @@ class QmlBridge : public QObject {
   void beatChanged();
   void groundBeatChanged();
   void fontFamilyChanged();
+  void veilShown(bool shown);
 
  private:
   bool Veiled();
