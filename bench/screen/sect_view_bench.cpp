@@ -2,6 +2,7 @@
 
 #include "core/store.h"
 #include "design/game_define.h"
+#include "engine/qt/qml_bridge.h"
 #include "screen/bench_game.h"
 #include "sim/record.h"
 #include "state/player.h"
@@ -21,6 +22,21 @@ void TickWithMainScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(TickWithMainScreen)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// A step of the beat on the sect view left alone: the frame and its drawing, which the idle game pays twelve
+// times a second.
+void SectViewBeat(benchmark::State& state) {
+  BenchGame game;
+  Store::SetYes("AutoSaveOn", false);
+  for (auto _ : state) {
+    game->Frame(1.0f / QmlBridge::BeatsPerSecond);
+    game->Draw();
+    state.PauseTiming();
+    game->CloseTips();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(SectViewBeat)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // A save after the ten seconds between two auto-saves, until it is on disk. Budget: 16 ms.
 void Save(benchmark::State& state) {

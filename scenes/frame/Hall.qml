@@ -16,44 +16,28 @@ Tappable {
         id: board
         objectName: "img_txt"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        width: name.width + 40; height: 44
+        width: name.contentWidth + 40; height: 44
 
         Repeater {
             model: [18, board.width - 21]
 
             Rectangle { required property real modelData; x: modelData; y: -9; width: 3; height: 12; color: Theme.cinnabar }
         }
-        RoundedBox {
-            anchors.fill: parent
-            radius: 6
-            color: "#22343A"
-            border { width: 2; color: Theme.gold }
-
-            // The board blinks by fading a red over its own colour, which repaints it without drawing its
-            // corners anew.
-            RoundedBox {
-                anchors { fill: parent; margins: 2 }
-                radius: 4
-                color: "#A93A2A"
-                opacity: pulse.wave
-                visible: pulse.running
-            }
-
-            RoundedBox {
-                anchors { fill: parent; margins: 4 }
-                radius: 3
-                color: "transparent"
-                border { width: 1; color: "#70C9A24B" }
-            }
-        }
-        Label {
+        // It blinks while something waits in the hall: the red fades in over the board, beneath its name.
+        NameBoard {
             id: name
 
-            property bool shanshuo: false  // blinks: something waits in this hall
+            property bool shanshuo: false
 
             objectName: "Text"
-            anchors.centerIn: parent
+            anchors.fill: parent
+            font { family: Engine.fontFamily; pixelSize: Theme.bodyText; hintingPreference: Font.PreferNoHinting }
             color: "#FBEBB8"
+            boardColor: "#22343A"
+            borderColor: Theme.gold
+            lineColor: "#70C9A24B"
+            glowColor: "#A93A2A"
+            glow: pulse.running ? pulse.wave : 0
         }
         Pulse { id: pulse; running: name.shanshuo; period: 1.5; ground: true }
     }

@@ -47,7 +47,8 @@ void FindHidden(QRectF words, const QQuickItem* item, const QQuickItem* pointer,
   if (item == pointer || !item->isVisible() || item->opacity() == 0) return;
   if (item->clip()) words &= item->mapRectToScene(item->boundingRect());
   const QString text = item->property("text").toString();
-  if (item->inherits("QQuickText") && !text.isEmpty() && Letters(item).intersects(words)) {
+  if ((item->inherits("QQuickText") || item->inherits("NameBoard")) && !text.isEmpty() &&
+      Letters(item).intersects(words)) {
     hidden += text.toStdString() + ' ';
   }
   for (const QQuickItem* child : item->childItems()) FindHidden(words, child, pointer, hidden);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/qt/lazy.h"
+#include "engine/qt/name_board.h"
 #include "engine/qt/pan_area.h"
 #include "engine/qt/picture.h"
 #include "engine/qt/resources.h"
@@ -42,6 +43,7 @@ QmlBridge::QmlBridge() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
   qmlRegisterType<Lazy>(Module, 1, 0, "Lazy");
+  qmlRegisterType<NameBoard>(Module, 1, 0, "NameBoard");
   qmlRegisterType<PanArea>(Module, 1, 0, "PanArea");
   qmlRegisterType<Picture>(Module, 1, 0, "Picture");
   qmlRegisterType<RoundedBox>(Module, 1, 0, "RoundedBox");
@@ -81,8 +83,8 @@ QRectF Letters(const QQuickItem* text) {
 bool CoversText(const QRectF& area, const QQuickItem* item, const QQuickItem* own, QRectF seen) {
   if (item == own || !item->isVisible() || item->opacity() == 0) return false;
   if (item->clip()) seen &= item->mapRectToScene(item->boundingRect());
-  if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
-      (Letters(item) & seen).intersects(area)) {
+  if ((item->inherits("QQuickText") || item->inherits("NameBoard")) &&
+      !item->property("text").toString().isEmpty() && (Letters(item) & seen).intersects(area)) {
     return true;
   }
   const QList<QQuickItem*> children = item->childItems();

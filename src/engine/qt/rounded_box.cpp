@@ -84,6 +84,55 @@ Corners CornersFor(const CornerLook& look) {
   return drawn;
 }
 
+// The fills of a box, which its corners' picture rounds off.
+void PaintBox(QPainter& painter, const QRect& box, int r, const QColor& fillColour, int border,
+              const QColor& line, const QImage* corners) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const qreal x = box.x(), y = box.y(), w = box.width(), h = box.height();
+  const qreal lineW = std::min<qreal>(border, w * 0.5), lineH = std::min<qreal>(border, h * 0.5);
+  const auto fill = [&](qreal left, qreal top, qreal right, qreal bottom, const QColor& colour) {
+    if (right > left && bottom > top)
+      painter.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), colour);
+  };
+  if (border > 0) {
+    if (lineW > r) {
+      fill(x + r, y, x + w - r, y + r, line);
+      fill(x + lineW, y + r, x + w - lineW, y + lineH, line);
+      fill(x + r, y + h - r, x + w - r, y + h, line);
+      fill(x + lineW, y + h - lineH, x + w - lineW, y + h - r, line);
+      fill(x, y + r, x + lineW, y + h - r, line);
+      fill(x + w - lineW, y + r, x + w, y + h - r, line);
+    } else {
+      fill(x + r, y, x + w - r, y + lineH, line);
+      fill(x + r, y + h - lineH, x + w - r, y + h, line);
+      fill(x, y + r, x + lineW, y + h - r, line);
+      fill(x + w - lineW, y + r, x + w, y + h - r, line);
+    }
+  }
+  if (fillColour.alpha() > 0) {
+    if (lineW > r) {
+      fill(x + lineW, y + lineH, x + w - lineW, y + h - lineH, fillColour);
+    } else {
+      fill(x + lineW, y + r, x + w - lineW, y + h - r, fillColour);
+      fill(x + r, y + lineH, x + w - r, y + r, fillColour);
+      fill(x + r, y + h - r, x + w - r, y + h - lineH, fillColour);
+    }
+  }
+  if (r <= 0 || !corners) return;
+  const qreal quarter = r * corners->devicePixelRatio();
+  const auto corner = [&](qreal left, qreal top, qreal fromX, qreal fromY) {
+    painter.drawImage(QPointF(left, top), *corners, QRectF(fromX, fromY, quarter, quarter));
+  };
+  corner(x, y, 0, 0);
+  corner(x + w - r, y, quarter, 0);
+  corner(x, y + h - r, 0, quarter);
+  corner(x + w - r, y + h - r, quarter, quarter);
+}
+
+int Radius(QRect box, qreal radius) {
+  return static_cast<int>(std::floor(std::min(std::min(box.width(), box.height()) * 0.5, radius)));
+}
+
 class BoxNode : public QSGRenderNode {
  public:
   explicit BoxNode(QQuickWindow* window) : window_(window) {}
@@ -91,7 +140,7 @@ class BoxNode : public QSGRenderNode {
   // The corners are drawn here, as the box's window is made, which for most is ahead of its opening.
   void Set(QSizeF size, qreal radius, QColor fill, int border, QColor line) {
     box_ = QRectF({0, 0}, size).toAlignedRect();
-    radius_ = static_cast<int>(std::floor(std::min(std::min(box_.width(), box_.height()) * 0.5, radius)));
+    radius_ = Radius(box_, radius);
     fill_ = fill;
     border_ = border;
     line_ = line;
@@ -136,48 +185,9 @@ class BoxNode : public QSGRenderNode {
 
  private:
   void Paint(QPainter& painter, const QRect& box) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const qreal x = box.x(), y = box.y(), w = box.width(), h = box.height(), r = radius_;
-    const qreal lineW = std::min<qreal>(border_, w * 0.5), lineH = std::min<qreal>(border_, h * 0.5);
-    const auto fill = [&](qreal left, qreal top, qreal right, qreal bottom, const QColor& colour) {
-      if (right > left && bottom > top)
-        painter.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), colour);
-    };
-    if (border_ > 0) {
-      if (lineW > r) {
-        fill(x + r, y, x + w - r, y + r, line_);
-        fill(x + lineW, y + r, x + w - lineW, y + lineH, line_);
-        fill(x + r, y + h - r, x + w - r, y + h, line_);
-        fill(x + lineW, y + h - lineH, x + w - lineW, y + h - r, line_);
-        fill(x, y + r, x + lineW, y + h - r, line_);
-        fill(x + w - lineW, y + r, x + w, y + h - r, line_);
-      } else {
-        fill(x + r, y, x + w - r, y + lineH, line_);
-        fill(x + r, y + h - lineH, x + w - r, y + h, line_);
-        fill(x, y + r, x + lineW, y + h - r, line_);
-        fill(x + w - lineW, y + r, x + w, y + h - r, line_);
-      }
-    }
-    if (fill_.alpha() > 0) {
-      if (lineW > r) {
-        fill(x + lineW, y + lineH, x + w - lineW, y + h - lineH, fill_);
-      } else {
-        fill(x + lineW, y + r, x + w - lineW, y + h - r, fill_);
-        fill(x + r, y + lineH, x + w - r, y + r, fill_);
-        fill(x + r, y + h - r, x + w - r, y + h - lineH, fill_);
-      }
-    }
-    if (r <= 0) return;
     const qreal density = painter.device()->devicePixelRatio();
-    if (!corners_ || corners_->devicePixelRatio() != density) HoldCorners(density);
-    const qreal quarter = r * density;
-    const auto corner = [&](qreal left, qreal top, qreal fromX, qreal fromY) {
-      painter.drawImage(QPointF(left, top), *corners_, QRectF(fromX, fromY, quarter, quarter));
-    };
-    corner(x, y, 0, 0);
-    corner(x + w - r, y, quarter, 0);
-    corner(x, y + h - r, 0, quarter);
-    corner(x + w - r, y + h - r, quarter, quarter);
+    if (radius_ > 0 && (!corners_ || corners_->devicePixelRatio() != density)) HoldCorners(density);
+    PaintBox(painter, box, radius_, fill_, border_, line_, corners_.get());
   }
 
   void HoldCorners(qreal density) {
@@ -235,4 +245,12 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 void RoundedBox::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
   if (now.size() != before.size()) update();
+}
+
+void PaintRoundedBox(QPainter& painter, const QRectF& area, qreal radius, qreal density, const QColor& fill,
+                     int border, const QColor& line) {
+  const QRect box = area.toAlignedRect();
+  const int r = Radius(box, radius);
+  const Corners corners = r > 0 ? CornersFor({r, border, fill.rgba(), line.rgba(), density}) : nullptr;
+  PaintBox(painter, box, r, fill, border, line, corners.get());
 }

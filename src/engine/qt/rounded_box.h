@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QQuickItem>
 
 // The line around a rounded box, as a Rectangle's `border`: drawn once its width or colour is set, black and
@@ -67,3 +68,8 @@ class RoundedBox : public QQuickItem {
   qreal radius_ = 0;
   BoxBorder border_;
 };
+
+// Paints a box of this look into `area`, as a RoundedBox draws it on a screen of `density` pixels for each of
+// the canvas's, whose corners it draws at that density and scales as the painter's transform scales them.
+void PaintRoundedBox(QPainter& painter, const QRectF& area, qreal radius, qreal density, const QColor& fill,
+                     int border = 0, const QColor& line = Qt::transparent);
