@@ -27,6 +27,7 @@ constexpr qreal DensityStep = 0.25;
 
 enum Face { Board, Lit };
 
+// Drawn on the game's own thread, as the render loop is the basic one: it may ask its board for new faces.
 class FacesNode : public QSGRenderNode {
  public:
   FacesNode(QQuickWindow* window, NameBoard* board) : window_(window), board_(board) {}
