@@ -18,10 +18,12 @@ Tappable {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: name.contentWidth + 40; height: 44
 
+        // Boxes, not Rectangles: an opaque Rectangle joins what the renderer counts as covered, and each of these
+        // pins would cut that region once more, at every frame.
         Repeater {
             model: [18, board.width - 21]
 
-            Rectangle { required property real modelData; x: modelData; y: -9; width: 3; height: 12; color: Theme.cinnabar }
+            RoundedBox { required property real modelData; x: modelData; y: -9; width: 3; height: 12; color: Theme.cinnabar }
         }
         // It blinks while something waits in the hall: the red fades in over the board, beneath its name.
         NameBoard {

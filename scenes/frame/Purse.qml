@@ -26,7 +26,7 @@ Tappable {
         radius: 13
         color: Theme.malachite
 
-        Rectangle { anchors.centerIn: parent; width: 14; height: 2; color: Theme.paperLight }
-        Rectangle { anchors.centerIn: parent; width: 2; height: 14; color: Theme.paperLight }
+        RoundedBox { anchors.centerIn: parent; width: 14; height: 2; color: Theme.paperLight }
+        RoundedBox { anchors.centerIn: parent; width: 2; height: 14; color: Theme.paperLight }
     }
 }
