@@ -5,11 +5,11 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRenderNode>
-#include <QSGRendererInterface>
 #include <QTextLayout>
 
 #include <cmath>
 
+#include "engine/qt/node_painting.h"
 #include "engine/qt/rounded_box.h"
 
 namespace {
@@ -26,6 +26,12 @@ constexpr qreal LineRadius = 3;
 constexpr qreal DensityStep = 0.25;
 
 enum Face { Board, Lit };
+
+// Screen pixels for each of the board's, to the nearest step, from where its corner and the point one of its
+// pixels to the right of it fall on the screen.
+qreal FaceDensity(QPointF corner, QPointF across) {
+  return std::max(DensityStep, std::round(QLineF(corner, across).length() / DensityStep) * DensityStep);
+}
 
 // Drawn on the game's own thread, as the render loop is the basic one: it may ask its board for new faces.
 class FacesNode : public QSGRenderNode {
@@ -45,28 +51,20 @@ class FacesNode : public QSGRenderNode {
   QRectF rect() const override { return rect_; }
 
   void render(const RenderState* state) override {
-    auto* painter = static_cast<QPainter*>(
-        window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
-    const QRegion* repainted = state->clipRegion();
-    if (!painter || (repainted && repainted->isEmpty()) || faces_[Board].isNull()) return;
-    painter->save();
-    painter->resetTransform();
-    if (repainted) painter->setClipRegion(*repainted, Qt::ReplaceClip);
-    const QTransform transform = matrix()->toTransform();
-    painter->setTransform(transform);
+    const NodePainting painter(*window_, *this, *state);
+    if (!painter || faces_[Board].isNull()) return;
     // The screen's pixels for each of the board's have changed, as the window was resized: the faces are
     // drawn for them at the next frame, and scaled until then.
-    const qreal density = painter->device()->devicePixelRatio() *
-                          QLineF(transform.map(QPointF()), transform.map(QPointF(1, 0))).length();
-    if (std::abs(density - density_) >= DensityStep && board_) board_->update();
+    const QTransform& placed = painter->transform();
+    const qreal ratio = painter->device()->devicePixelRatio();
+    if (board_ && FaceDensity(placed.map(QPointF()) * ratio, placed.map(QPointF(1, 0)) * ratio) != density_)
+      board_->update();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setOpacity(inheritedOpacity());
     painter->drawImage(QPointF(), faces_[Board]);
     if (glow_ > 0) {
-      painter->setOpacity(inheritedOpacity() * glow_);
+      painter->setOpacity(painter->opacity() * glow_);
       painter->drawImage(QPointF(), faces_[Lit]);
     }
-    painter->restore();
   }
 
  private:
@@ -77,14 +75,6 @@ class FacesNode : public QSGRenderNode {
   qreal glow_ = 0;
   qreal density_ = 1;
 };
-
-// The name on one line, as long as it is.
-void LayOut(QTextLayout& layout) {
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (line.isValid()) line.setLineWidth(1e6);
-  layout.endLayout();
-}
 
 }  // namespace
 
@@ -104,16 +94,20 @@ void NameBoard::setFont(const QFont& font) {
 }
 
 void NameBoard::Measure() {
+  // On one line, as long as it is.
   QTextLayout layout(text_, font_);
-  LayOut(layout);
-  const QTextLine line = layout.lineAt(0);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(1e6);
+  layout.endLayout();
   letters_ = line.isValid() ? QSizeF(line.naturalTextWidth(), line.height()) : QSizeF();
+  glyphs_ = layout.glyphRuns();
   Redraw();
   emit textChanged();
 }
 
 void NameBoard::Redraw() {
-  facesDrawn_ = false;
+  faces_[Board] = faces_[Lit] = QImage();
   update();
 }
 
@@ -155,11 +149,9 @@ QImage NameBoard::Face(qreal density, bool lit) const {
                   Qt::transparent, 1, lineColor_);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(color_);
-  QTextLayout layout(text_, font_);
-  LayOut(layout);
   // Glyph by glyph, as the renderer draws a text, and from a whole pixel, as a text centred by anchors lies.
   const QPointF letters((width() - letters_.width()) / 2, std::floor((height() - letters_.height()) / 2));
-  for (const QGlyphRun& run : layout.glyphRuns()) painter.drawGlyphRun(letters, run);
+  for (const QGlyphRun& run : glyphs_) painter.drawGlyphRun(letters, run);
   return face;
 }
 
@@ -168,13 +160,11 @@ QSGNode* NameBoard::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     return nullptr;
   }
-  const qreal scale = QLineF(mapToScene(QPointF()), mapToScene(QPointF(1, 0))).length();
-  const qreal density = std::max(
-      DensityStep, std::round(window()->effectiveDevicePixelRatio() * scale / DensityStep) * DensityStep);
-  if (!facesDrawn_ || faces_[Board].devicePixelRatio() != density) {
+  const qreal ratio = window()->effectiveDevicePixelRatio();
+  const qreal density = FaceDensity(mapToScene(QPointF()) * ratio, mapToScene(QPointF(1, 0)) * ratio);
+  if (faces_[Board].isNull() || faces_[Board].devicePixelRatio() != density) {
     faces_[Board] = Face(density, false);
     faces_[Lit] = Face(density, true);
-    facesDrawn_ = true;
   }
   auto* node = old ? static_cast<FacesNode*>(old) : new FacesNode(window(), this);
   node->Set(faces_, size(), glow_, density);

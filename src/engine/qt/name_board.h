@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QQuickItem>
 #include <QString>
@@ -78,7 +79,7 @@ class NameBoard : public QQuickItem {
   QColor glowColor_ = Qt::transparent;
   qreal glow_ = 0;
   QSizeF letters_;  // the name's
-  // Drawn at the density of the first, and anew once something in them changes.
+  QList<QGlyphRun> glyphs_;
+  // Drawn at the density of the first; none once something in them has changed, until the next frame.
   QImage faces_[2];
-  bool facesDrawn_ = false;
 };

@@ -4,13 +4,14 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
-#include <QSGRendererInterface>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
+
+#include "engine/qt/node_painting.h"
 
 void BoxBorder::setWidth(qreal width) {
   if (set_ && width == width_) return;
@@ -153,17 +154,8 @@ class BoxNode : public QSGRenderNode {
   QRectF rect() const override { return box_; }
 
   void render(const RenderState* state) override {
-    auto* painter = static_cast<QPainter*>(
-        window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
-    // The renderer hands over the part of the screen that this frame repaints and nothing above covers,
-    // which is empty for a box under a window that stands still, and leaves the clipping to it.
-    const QRegion* repainted = state->clipRegion();
-    if (!painter || (repainted && repainted->isEmpty())) return;
-    painter->save();
-    painter->resetTransform();
-    if (repainted) painter->setClipRegion(*repainted, Qt::ReplaceClip);
-    painter->setTransform(matrix()->toTransform());
-    painter->setOpacity(inheritedOpacity());
+    const NodePainting painter(*window_, *this, *state);
+    if (!painter) return;
     if (painter->transform().isRotating()) {
       // Turned, fills and blits would leave the edges jagged: the box is drawn upright, then turned smoothly.
       const qreal density = painter->device()->devicePixelRatio();
@@ -180,7 +172,6 @@ class BoxNode : public QSGRenderNode {
     } else {
       Paint(*painter, box_);
     }
-    painter->restore();
   }
 
  private:

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QPainter>
 #include <QQuickItem>
+
+class QPainter;
 
 // The line around a rounded box, as a Rectangle's `border`: drawn once its width or colour is set, black and
 // one pixel wide unless told otherwise.
