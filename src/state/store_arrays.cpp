@@ -1,6 +1,9 @@
 #include "state/store_arrays.h"
 
 #include <algorithm>
+#include <charconv>
+#include <type_traits>
+#include <vector>
 
 #include "core/store.h"
 #include "text/text.h"
@@ -11,13 +14,6 @@ namespace {
 constexpr char NumberSeparator = '|';
 constexpr char StringSeparator = '\n';
 
-void Append(std::string& text, int value) {
-  char digits[12];
-  text.append(digits, std::to_chars(digits, std::end(digits), value).ptr - digits);
-}
-
-void Append(std::string& text, float value) { text += GeneralText(value); }
-
 // The text has no escapes, so a separator inside an element would shift every later one.
 void Append(std::string& text, const std::string& value) {
   const auto start = text.size();
@@ -27,20 +23,45 @@ void Append(std::string& text, const std::string& value) {
   }
 }
 
-template <typename T>
-bool SetArray(std::string_view key, std::span<const T> values, char separator) {
+bool SetStrings(std::string_view key, std::span<const std::string> values) {
   if (values.empty()) {
     Store::DeleteKey(key);
     return false;
   }
   std::string text;
   text.reserve(Store::GetString(key).size() * 9 / 8);  // Little changes between two saves.
-  for (const T& value : values) {
+  for (const std::string& value : values) {
     Append(text, value);
-    text += separator;
+    text += StringSeparator;
   }
   text.pop_back();
   Store::SetString(key, std::move(text));
+  return true;
+}
+
+// "-2147483648"
+constexpr std::size_t IntLength = 11;
+
+char* Write(char* at, int value) { return std::to_chars(at, at + IntLength, value).ptr; }
+char* Write(char* at, float value) { return WriteGeneralText(at, value); }
+
+// Written straight into a draft with room for the longest of each, which the next array writes over: a save
+// writes tens of thousands.
+template <typename T>
+bool SetNumbers(std::string_view key, std::span<const T> values) {
+  if (values.empty()) {
+    Store::DeleteKey(key);
+    return false;
+  }
+  constexpr std::size_t Longest = std::is_same_v<T, int> ? IntLength : GeneralTextLength;
+  thread_local std::vector<char> draft;
+  draft.resize(std::max(draft.size(), values.size() * (Longest + 1)));
+  char* at = draft.data();
+  for (const T value : values) {
+    at = Write(at, value);
+    *at++ = NumberSeparator;
+  }
+  Store::SetString(key, std::string(draft.data(), at - 1));
   return true;
 }
 
@@ -63,16 +84,12 @@ std::optional<std::vector<T>> GetArray(std::string_view key, char separator, aut
 
 }  // namespace
 
-bool SetIntArray(std::string_view key, std::span<const int> values) {
-  return SetArray(key, values, NumberSeparator);
-}
+bool SetIntArray(std::string_view key, std::span<const int> values) { return SetNumbers(key, values); }
 
-bool SetFloatArray(std::string_view key, std::span<const float> values) {
-  return SetArray(key, values, NumberSeparator);
-}
+bool SetFloatArray(std::string_view key, std::span<const float> values) { return SetNumbers(key, values); }
 
 bool SetStringArray(std::string_view key, std::span<const std::string> values) {
-  return SetArray(key, values, StringSeparator);
+  return SetStrings(key, values);
 }
 
 std::optional<std::vector<int>> GetIntArray(std::string_view key) {

@@ -47,15 +47,25 @@ std::string Fixed(double value, int significant, int decimals) {
 
 }  // namespace
 
+char* WriteGeneralText(char* at, float value) {
+  if (value == 0) {  // Never "-0".
+    *at = '0';
+    return at + 1;
+  }
+  // As printf's "%.7G", several times faster: a save writes some thousands of these. Most are whole, and
+  // below ten million those print as they are.
+  if (std::abs(value) < 1e7f && value == std::trunc(value))
+    return std::to_chars(at, at + GeneralTextLength, static_cast<int>(value)).ptr;
+  char* end = std::to_chars(at, at + GeneralTextLength, static_cast<double>(value),
+                            std::chars_format::general, FloatDigits)
+                  .ptr;
+  std::transform(at, end, at, [](char letter) { return letter >= 'a' ? letter - 'a' + 'A' : letter; });
+  return end;
+}
+
 std::string GeneralText(float value) {
-  if (value == 0) return "0";  // Never "-0".
-  // As printf's "%.7G", several times faster: a save writes some thousands of these.
-  char text[32];
-  char* end =
-      std::to_chars(text, std::end(text), static_cast<double>(value), std::chars_format::general, FloatDigits)
-          .ptr;
-  std::transform(text, end, text, [](char letter) { return letter >= 'a' ? letter - 'a' + 'A' : letter; });
-  return {text, end};
+  char text[GeneralTextLength];
+  return {text, WriteGeneralText(text, value)};
 }
 
 std::string FixedText(float value, int decimals) { return Fixed(value, FloatDigits, decimals); }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ std::string_view GetString(TextId id);
 
 // Seven significant digits without trailing zeros: "0.3333333", "1234567", "1.234568E+07", "1E-05".
 std::string GeneralText(float value);
+// The same at `at`, which has room for `GeneralTextLength` letters; returns where it ends.
+constexpr std::size_t GeneralTextLength = 16;
+char* WriteGeneralText(char* at, float value);
 
 // Exactly `decimals` decimals, halves rounded away from zero. A float is first cut to 7 significant
 // digits and a double to 15, so that 2.675f shows as "2.68" although it is stored a little below.
