@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/store.h"
 #include "design/game_define.h"
 #include "engine/qt/qml_bridge.h"
@@ -24,19 +27,24 @@ void TickWithMainScreen(benchmark::State& state) {
 BENCHMARK(TickWithMainScreen)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // A step of the beat on the sect view left alone: the frame and its drawing, which the idle game pays twelve
-// times a second.
+// times a second. With `rest:1` the beat's rest comes between two steps, as in the idle game: the processor
+// has idled and Qt's own animations have moved on meanwhile, so that a step costs several times one taken
+// straight after the last.
 void SectViewBeat(benchmark::State& state) {
   BenchGame game;
   Store::SetYes("AutoSaveOn", false);
+  const std::chrono::duration<double> rest(state.range(0) ? 1.0 / QmlBridge::BeatsPerSecond : 0);
   for (auto _ : state) {
     game->Frame(1.0f / QmlBridge::BeatsPerSecond);
     game->Draw();
     state.PauseTiming();
     game->CloseTips();
+    std::this_thread::sleep_for(rest);
     state.ResumeTiming();
   }
 }
-BENCHMARK(SectViewBeat)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(SectViewBeat)->ArgName("rest")->Arg(0)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(SectViewBeat)->ArgName("rest")->Arg(1)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 // A save after the ten seconds between two auto-saves, until it is on disk. Budget: 16 ms.
 void Save(benchmark::State& state) {
