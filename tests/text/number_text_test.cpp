@@ -38,7 +38,14 @@ TEST(NumberText, GeneralFormIsPrintfs) {
                                std::numeric_limits<float>::max(),
                                std::numeric_limits<float>::denorm_min(),
                                9999999.5f,
-                               0.00009999999f};
+                               0.00009999999f,
+                               9999999,
+                               -9999999,
+                               1e7f,
+                               -1e7f,
+                               16777216};
+  // Whole numbers, which take a path of their own.
+  for (int whole = -3000; whole <= 3000; ++whole) values.push_back(static_cast<float>(whole));
   for (int i = 0; i < 20'000; ++i) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
     if (value != 0) values.push_back(value);
