@@ -33,7 +33,6 @@ Tappable {
         objectName: "wa"
         x: 22; y: 14; width: 80; height: 80
         sprite: "art/ui/button/collect"
-        stepped: true
         scale: 1 + 0.12 * (swung + pulse.wave)
 
         Pulse { id: pulse; running: pick.auto; ground: true }

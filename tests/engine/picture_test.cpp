@@ -68,24 +68,4 @@ TEST(Pictures, OnATwiceLargerScreenAPictureShowsItsRenderAndOneThatItsParentScal
   EXPECT_EQ(Difference(shown(pressed), Painted(pressed.size(), 1, false)), 0);
 }
 
-// Drawn at each size of its pulse as a plain picture is, filtered, and again the same from what it kept; on
-// the canvas's own screen, one twice as large and one smaller.
-TEST(Pictures, ASteppedPictureShowsWhatAPlainOneShowsAtEachOfItsSizes) {
-  for (const int width : {720, 1440, 540}) {
-    const TempDir folder;
-    Driver game{{.DataFolder = folder.Path(),
-                 .Width = width,
-                 .Height = width * 16 / 9,
-                 .Scenes = {{"stepped", QUINMORA_TESTS "/engine/SteppedPictures.qml", {}, [] {}}}}};
-    const int row = 120 * width / 720;
-    for (const qreal pulse : {0.0, 0.4, 1.3, 0.0, 0.4}) {
-      game.At("rows").SetNumber("pulse", pulse);
-      game.Draw();
-      const QImage shown = Stage::Current().Window().grabWindow();
-      EXPECT_LE(Difference(shown.copy(0, 0, width, row), shown.copy(0, row, width, row)), 1)
-          << "at " << pulse << " on a screen " << width << " wide";
-    }
-  }
-}
-
 }  // namespace

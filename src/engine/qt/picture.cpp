@@ -1,16 +1,13 @@
 #include "engine/qt/picture.h"
 
-#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QSGTransformNode>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -19,7 +16,6 @@
 #include <vector>
 
 #include "engine/qt/main_thread_fills.h"
-#include "engine/qt/node_painting.h"
 #include "engine/qt/picture_store.h"
 #include "engine/qt/resources.h"
 
@@ -86,18 +82,6 @@ void Keep(std::map<Look, CachedTexture>::iterator entry, std::shared_ptr<QSGText
   }
 }
 
-// From the picture store, or rendered and kept there; null for a sprite that the game does not have.
-QImage ImageOf(const Placement& placement, const Look& look) {
-  QImage image = PictureStore::Read(look);
-  if (!image.isNull()) return image;
-  QSvgRenderer* drawing = Resources::Drawing(look.sprite);
-  if (!drawing) return image;
-  image = Render(*drawing, look);
-  PictureStore::Keep(placement, look, image);
-  if (IsPainting(look)) Resources::Release(look.sprite);
-  return image;
-}
-
 std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& look,
                                       const QQuickWindow& window, bool kept) {
   const auto entry = textures.try_emplace(look).first;
@@ -106,10 +90,16 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
     if (cached.kept) Keep(entry, texture);
     return texture;
   }
-  const QImage image = ImageOf(placement, look);
+  QImage image = PictureStore::Read(look);
   if (image.isNull()) {
-    textures.erase(entry);
-    return nullptr;
+    QSvgRenderer* drawing = Resources::Drawing(look.sprite);
+    if (!drawing) {
+      textures.erase(entry);
+      return nullptr;
+    }
+    image = Render(*drawing, look);
+    PictureStore::Keep(placement, look, image);
+    if (IsPainting(look)) Resources::Release(look.sprite);
   }
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
@@ -174,86 +164,6 @@ class PictureNode : public QSGNode {
   std::shared_ptr<QSGTexture> texture_;
   bool painted_ = false;
   qreal pixelRatio_ = 1;
-};
-
-// A picture that its scale takes through the same few sizes again and again, as a pulse on the beat, painted
-// in software: each size is drawn filtered once, into a picture of the screen pixels that it covers, and then
-// copied, at a fraction of the cost. What it shows is what Qt's own image node draws, filtered as the picture
-// is scaled and faded, to within a step in the last bits of a colour.
-class SteppedNode : public QSGRenderNode {
- public:
-  explicit SteppedNode(QQuickWindow& window) : window_(window) {}
-
-  void Show(QImage image, const QRectF& area) {
-    if (image.cacheKey() == image_.cacheKey() && area == area_) return;
-    image_ = std::move(image);
-    area_ = area;
-    drawn_.clear();
-    markDirty(DirtyMaterial);
-  }
-
-  StateFlags changedStates() const override { return {}; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return area_; }
-
-  void render(const RenderState* state) override {
-    const NodePainting painter(window_, *this, *state);
-    if (!painter) return;
-    const qreal ratio = painter->device()->devicePixelRatio();
-    const QTransform onScreen = painter->transform() * QTransform::fromScale(ratio, ratio);
-    if (onScreen.isRotating()) {
-      painter->setRenderHint(QPainter::SmoothPixmapTransform);
-      painter->drawImage(area_, image_);
-      return;
-    }
-    const QPointF whole(std::floor(onScreen.dx()), std::floor(onScreen.dy()));
-    const Step step{Kept(onScreen.m11()), Kept(onScreen.m22()), Kept(onScreen.dx() - whole.x()),
-                    Kept(onScreen.dy() - whole.y())};
-    const Drawn& drawn = DrawnAt(step, onScreen, whole, ratio);
-    painter->resetTransform();
-    painter->drawImage((whole + drawn.at) / ratio, drawn.image);
-  }
-
- private:
-  // A size and a place within a pixel, to a millionth: the beat's clock comes back to a phase only to within
-  // the last bits of its fraction, which changes no pixel.
-  struct Step {
-    qint64 scaleX, scaleY, fractionX, fractionY;
-    auto operator<=>(const Step&) const = default;
-  };
-  struct Drawn {
-    Step step;
-    QImage image;
-    QPointF at;  // from the whole pixel of the picture's place
-  };
-  // A pulse on the beat takes some forty sizes.
-  static constexpr std::size_t KeptSteps = 48;
-
-  static qint64 Kept(qreal value) { return std::llround(value * 1e6); }
-
-  const Drawn& DrawnAt(const Step& step, const QTransform& onScreen, QPointF whole, qreal ratio) {
-    for (const Drawn& drawn : drawn_) {
-      if (drawn.step == step) return drawn;
-    }
-    if (drawn_.size() == KeptSteps) drawn_.pop_front();
-    const QTransform within = onScreen * QTransform::fromTranslate(-whole.x(), -whole.y());
-    const QRect covered = within.mapRect(area_).toAlignedRect();
-    QImage image(covered.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-      QPainter painter(&image);
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.setTransform(within * QTransform::fromTranslate(-covered.x(), -covered.y()));
-      painter.drawImage(area_, image_);
-    }
-    image.setDevicePixelRatio(ratio);
-    return drawn_.push_back({step, std::move(image), covered.topLeft()}), drawn_.back();
-  }
-
-  QQuickWindow& window_;
-  QImage image_;
-  QRectF area_;
-  std::deque<Drawn> drawn_;  // the most recently drawn last
 };
 
 }  // namespace
@@ -339,8 +249,6 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const Placement placement = Placed();
   const Look look = LookAt(placement, screenDensity);
   const bool shows = !sprite_.isEmpty() && look.width > 0 && look.height > 0;
-  if (stepped_ && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-    return SteppedPaintNode(old, placement, look, shows);
   auto texture = !isVisible() || !shows ? nullptr : TextureOf(placement, look, *window(), kept_);
   // What a picture kept hidden shows stays alive in the textures shown, to be found again as it comes back.
   if (keptHidden_ && (isVisible() || !shows)) held_ = texture;
@@ -348,35 +256,9 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     return nullptr;
   }
-  auto* node = dynamic_cast<PictureNode*>(old);
-  if (!node) {
-    delete old;  // one that was stepped
-    node = new PictureNode(*window());
-  }
+  auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
   const QRectF area = DrawnArea(boundingRect(), texture->textureSize());
   node->Show(std::move(texture), area, window()->effectiveDevicePixelRatio());
-  return node;
-}
-
-QSGNode* Picture::SteppedPaintNode(QSGNode* old, const Placement& placement, const Look& look, bool shows) {
-  if (!isVisible() || !shows) {
-    delete old;
-    return nullptr;
-  }
-  if (steppedLook_ != look) {
-    steppedImage_ = ImageOf(placement, look);
-    steppedLook_ = look;
-  }
-  if (steppedImage_.isNull()) {
-    delete old;
-    return nullptr;
-  }
-  auto* node = dynamic_cast<SteppedNode*>(old);
-  if (!node) {
-    delete old;  // one that was not stepped
-    node = new SteppedNode(*window());
-  }
-  node->Show(steppedImage_, DrawnArea(boundingRect(), steppedImage_.size()));
   return node;
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QQuickItem>
 
 #include <memory>
 #include <vector>
 
-#include "engine/qt/look.h"
-
 class QSGTexture;
+struct Placement;
 
 // Shows the drawing at a resource path, rendered for the pixels that it covers when it is first seen.
 // To animate one, change its `scale`: a change of its size renders it anew.
@@ -33,9 +31,6 @@ class Picture : public QQuickItem {
   // While it can be seen, Qt's painting shares its fill strips out to helpers (see `MainThreadFills`): for a
   // painting scaled with filtering over the whole screen, as the world map's.
   Q_PROPERTY(bool longFills MEMBER longFills_)
-  // Scaled on the beat, which takes it through the same few sizes again and again, as a pulse: in the
-  // software painting each size is drawn filtered once and then copied.
-  Q_PROPERTY(bool stepped MEMBER stepped_ NOTIFY changed)
 
  public:
   enum FillMode { Fit, Cover, Stretch };
@@ -71,7 +66,6 @@ class Picture : public QQuickItem {
   static std::vector<Placement> PlacementsUnder(const QQuickItem& root, bool readAheadOnly);
 
   Placement Placed() const;
-  QSGNode* SteppedPaintNode(QSGNode* old, const Placement& placement, const Look& look, bool shows);
   void AskAhead() const;
   void ShareFills(bool sharing);
 
@@ -86,7 +80,4 @@ class Picture : public QQuickItem {
   bool kept_ = true;
   bool longFills_ = false;
   bool sharingFills_ = false;  // counted among those shown that share their fills out
-  bool stepped_ = false;
-  Look steppedLook_;  // of the pixels that a stepped picture keeps, to be drawn at each of its sizes
-  QImage steppedImage_;
 };
