@@ -31,6 +31,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 std::map<std::string, Value, std::less<>> entries;
 // Each key changed since the last commit, with the value that the disk holds for it: nothing if none.
 std::map<std::string, std::optional<Value>, std::less<>> uncommitted;
+// The stamp of each key that was asked for one since it last changed; a changed key loses its stamp.
+std::map<std::string, std::uint64_t, std::less<>> stamps;
+std::uint64_t lastStamp = 0;
 std::filesystem::path file;
 sqlite3* database = nullptr;
 int folderLock = -1;
@@ -56,6 +59,7 @@ const T* Find(std::string_view key) {
 // Before a key's first change since the last commit, keeps what the disk holds of it. The old value is moved,
 // not copied, since a slot's columns run to megabytes and are all written at every save.
 void NoteChange(std::string_view key) {
+  if (const auto stamp = stamps.find(key); stamp != stamps.end()) stamps.erase(stamp);
   if (uncommitted.contains(key)) return;
   const auto entry = entries.find(key);
   uncommitted.emplace(key, entry == entries.end() ? std::nullopt : std::optional(std::move(entry->second)));
@@ -389,6 +393,7 @@ void Close() {
   if (folderLock >= 0) close(std::exchange(folderLock, -1));
   entries.clear();
   uncommitted.clear();
+  stamps.clear();
 }
 
 namespace {
@@ -491,12 +496,19 @@ void DeleteKey(std::string_view key) {
   entries.erase(entries.find(key));
 }
 
+std::uint64_t Stamp(std::string_view key) {
+  if (!entries.contains(key)) return 0;
+  const auto stamp = stamps.find(key);
+  return stamp != stamps.end() ? stamp->second : stamps.emplace(key, ++lastStamp).first->second;
+}
+
 bool HasUncommitted() { return !uncommitted.empty(); }
 
 void DropUncommitted(std::span<const std::string_view> keep) {
   std::erase_if(uncommitted, [&](auto& change) {
     auto& [key, onDisk] = change;
     if (std::ranges::find(keep, key) != keep.end()) return false;
+    stamps.erase(key);
     if (onDisk) {
       entries.insert_or_assign(key, std::move(*onDisk));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -71,6 +72,11 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 void DeleteKey(std::string_view key);
+
+// A number for what a key holds now, which no later value of it shares: any change of the key, a value put
+// back as the disk holds it, or the store closed gives the key another. 0 for a missing key. A writer that
+// keeps what it wrote under a key can so tell whether the key holds it still without reading it.
+std::uint64_t Stamp(std::string_view key);
 
 // Switches and marks are stored as "yes" and "no".
 inline bool IsYes(std::string_view key) { return GetString(key) == "yes"; }

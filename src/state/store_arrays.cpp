@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -23,11 +25,59 @@ void Append(std::string& text, const std::string& value) {
   }
 }
 
-bool SetStrings(std::string_view key, std::span<const std::string> values) {
-  if (values.empty()) {
-    Store::DeleteKey(key);
-    return false;
+// What each key was last given, while the store holds its text still: a save writes every array at each
+// autosave, and most of them are as they were, which takes a comparison where the text would take a printing
+// and a comparison of the text.
+template <typename T>
+class Written {
+ public:
+  // Whether `key` holds the text of `values` as this wrote it last.
+  bool Holds(std::string_view key, std::span<const T> values) const {
+    const auto last = last_.find(key);
+    if (last == last_.end() || last->second.Stamp != Store::Stamp(key)) return false;
+    const std::vector<T>& kept = last->second.Values;
+    if constexpr (std::is_arithmetic_v<T>) {
+      // By their bytes, which give the same text: a NaN is not equal to itself.
+      return kept.size() == values.size() &&
+             std::memcmp(kept.data(), values.data(), values.size_bytes()) == 0;
+    } else {
+      return std::ranges::equal(kept, values);
+    }
   }
+
+  void Keep(std::string_view key, std::span<const T> values) {
+    auto last = last_.find(key);
+    if (last == last_.end()) last = last_.emplace(std::string(key), Kept{}).first;
+    last->second.Stamp = Store::Stamp(key);
+    last->second.Values.assign(values.begin(), values.end());
+  }
+
+  void Forget(std::string_view key) {
+    if (const auto last = last_.find(key); last != last_.end()) last_.erase(last);
+  }
+
+ private:
+  struct Kept {
+    std::uint64_t Stamp = 0;
+    std::vector<T> Values;
+  };
+  std::map<std::string, Kept, std::less<>> last_;
+};
+
+template <typename T>
+Written<T> written;
+
+// An empty array has no key.
+template <typename T>
+bool Delete(std::string_view key) {
+  Store::DeleteKey(key);
+  written<T>.Forget(key);
+  return false;
+}
+
+bool SetStrings(std::string_view key, std::span<const std::string> values) {
+  if (values.empty()) return Delete<std::string>(key);
+  if (written<std::string>.Holds(key, values)) return true;
   std::string text;
   text.reserve(Store::GetString(key).size() * 9 / 8);  // Little changes between two saves.
   for (const std::string& value : values) {
@@ -36,6 +86,7 @@ bool SetStrings(std::string_view key, std::span<const std::string> values) {
   }
   text.pop_back();
   Store::SetString(key, std::move(text));
+  written<std::string>.Keep(key, values);
   return true;
 }
 
@@ -49,10 +100,8 @@ char* Write(char* at, float value) { return WriteGeneralText(at, value); }
 // writes tens of thousands.
 template <typename T>
 bool SetNumbers(std::string_view key, std::span<const T> values) {
-  if (values.empty()) {
-    Store::DeleteKey(key);
-    return false;
-  }
+  if (values.empty()) return Delete<T>(key);
+  if (written<T>.Holds(key, values)) return true;
   constexpr std::size_t Longest = std::is_same_v<T, int> ? IntLength : GeneralTextLength;
   thread_local std::vector<char> draft;
   draft.resize(std::max(draft.size(), values.size() * (Longest + 1)));
@@ -62,6 +111,7 @@ bool SetNumbers(std::string_view key, std::span<const T> values) {
     *at++ = NumberSeparator;
   }
   Store::SetString(key, std::string(draft.data(), at - 1));
+  written<T>.Keep(key, values);
   return true;
 }
 

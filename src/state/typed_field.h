@@ -71,8 +71,14 @@ void WriteList(const std::string& key, const std::vector<T>& values) {
     StoreArrays::SetStringArray(key, values);
   } else if constexpr (std::is_same_v<T, float>) {
     StoreArrays::SetFloatArray(key, values);
+  } else if constexpr (std::is_same_v<T, int>) {
+    StoreArrays::SetIntArray(key, values);
   } else {
-    StoreArrays::SetIntArray(key, Recast<int>(values));
+    // Into the same ints at every save, which the next list of a coded type writes over.
+    thread_local std::vector<int> recast;
+    recast.resize(values.size());
+    std::ranges::transform(values, recast.begin(), [](T value) { return static_cast<int>(value); });
+    StoreArrays::SetIntArray(key, recast);
   }
 }
 

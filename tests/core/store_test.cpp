@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "core/random.h"
@@ -217,6 +218,43 @@ TEST_F(StoreTest, DroppedChangesGiveBackWhatTheDiskHolds) {
   EXPECT_EQ(Store::GetString("removed"), "old");
   EXPECT_FALSE(Store::HasKey("added"));
   EXPECT_EQ(Store::GetInt("later"), 1);
+}
+
+TEST_F(StoreTest, AStampLastsAsLongAsTheValueAndNoLonger) {
+  ASSERT_FALSE(Open());
+  EXPECT_EQ(Store::Stamp("k"), 0u);
+  Store::SetString("k", "a");
+  const auto first = Store::Stamp("k");
+  EXPECT_NE(first, 0u);
+  EXPECT_EQ(Store::Stamp("k"), first);
+  Store::SetString("k", "a");  // the same value
+  EXPECT_EQ(Store::Stamp("k"), first);
+  ASSERT_FALSE(Store::Commit());
+  EXPECT_EQ(Store::Stamp("k"), first);
+
+  // Every other way that the value can change, back to what it was or not, gives a stamp never given before.
+  std::set<std::uint64_t> given{first};
+  const auto expectNew = [&](const char* change) {
+    const auto stamp = Store::Stamp("k");
+    EXPECT_NE(stamp, 0u) << change;
+    EXPECT_TRUE(given.insert(stamp).second) << change;
+  };
+  Store::SetString("k", "b");
+  expectNew("set to another");
+  Store::SetString("k", "a");
+  expectNew("set back");
+  Store::SetString("k", "c");
+  Store::DropUncommitted();
+  EXPECT_EQ(Store::GetString("k"), "a");
+  expectNew("dropped");
+  Store::DeleteKey("k");
+  EXPECT_EQ(Store::Stamp("k"), 0u);
+  Store::SetString("k", "a");
+  expectNew("deleted and set again");
+  ASSERT_FALSE(Store::Commit());
+  Store::Close();
+  ASSERT_FALSE(Open());
+  expectNew("read again");
 }
 
 TEST_F(StoreTest, GarbageIsNamedAndLeftAlone) {

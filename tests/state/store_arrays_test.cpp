@@ -36,6 +36,48 @@ TEST(StoreArrays, StringsKeepTheirPlaces) {
   EXPECT_EQ(GetStringArray("k"), (Strings{" one  two ", "next"}));
 }
 
+// An array written again as it was is not printed again, but the key must hold it however it changed since.
+TEST(StoreArrays, AnArrayWrittenAgainIsThereWhateverBecameOfItsKey) {
+  const std::vector<int> ints{1, 2};
+  const std::vector<float> floats{0.0f, 1.5f};
+  const Strings strings{"a", "b"};
+  const auto writeAll = [&] {
+    SetIntArray("i", ints);
+    SetFloatArray("f", floats);
+    SetStringArray("s", strings);
+  };
+  const auto expectAll = [&](const char* change) {
+    EXPECT_EQ(Store::GetString("i"), "1|2") << change;
+    EXPECT_EQ(Store::GetString("f"), "0|1.5") << change;
+    EXPECT_EQ(Store::GetString("s"), "a\nb") << change;
+  };
+  writeAll();
+  writeAll();
+  expectAll("written twice");
+
+  for (const char* key : {"i", "f", "s"}) Store::SetString(key, "other");
+  writeAll();
+  expectAll("set by another");
+  for (const char* key : {"i", "f", "s"}) Store::DeleteKey(key);
+  writeAll();
+  expectAll("deleted");
+  Store::DropUncommitted();  // a store never committed holds nothing on disk
+  writeAll();
+  expectAll("dropped");
+  Store::Close();
+  writeAll();
+  expectAll("closed");
+
+  // The same array under another key, or with one value's sign turned, is written.
+  SetIntArray("j", ints);
+  EXPECT_EQ(Store::GetString("j"), "1|2");
+  SetFloatArray("f", std::vector{0.0f, -1.5f});
+  EXPECT_EQ(Store::GetString("f"), "0|-1.5");
+  SetIntArray("i", {});
+  SetIntArray("i", ints);
+  EXPECT_EQ(Store::GetString("i"), "1|2");
+}
+
 TEST(StoreArrays, AnythingButNumbersIsRefused) {
   for (const char* text : {"", "|", "1|", "|1", "1||2", "1|x", "1 |2", "1,5", "0x10", "1e999"}) {
     Store::SetString("k", text);
