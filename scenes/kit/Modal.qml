@@ -17,4 +17,6 @@ Rectangle {
     onRaise: z = rank * 1e9 + ++Theme.openings
 
     Shield {}
+    // In front of all that the window holds.
+    WholeRepaint { anchors.fill: parent; z: 1e12 }
 }

@@ -12,6 +12,7 @@
 #include "engine/qt/resources.h"
 #include "engine/qt/rounded_box.h"
 #include "engine/qt/strings.h"
+#include "engine/qt/whole_repaint.h"
 #include "engine/scene.h"
 #include "text/text.h"
 
@@ -47,6 +48,7 @@ QmlBridge::QmlBridge() {
   qmlRegisterType<PanArea>(Module, 1, 0, "PanArea");
   qmlRegisterType<Picture>(Module, 1, 0, "Picture");
   qmlRegisterType<RoundedBox>(Module, 1, 0, "RoundedBox");
+  qmlRegisterType<WholeRepaint>(Module, 1, 0, "WholeRepaint");
   qmlRegisterAnonymousType<BoxBorder>(Module, 1);
   RegisterSingleton<QmlBridge>("Engine", [] { return current; });
   RegisterSingleton<QQmlPropertyMap>("Msg", [] { return &current->messages_; });
