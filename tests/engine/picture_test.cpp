@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -66,6 +69,41 @@ TEST(Pictures, OnATwiceLargerScreenAPictureShowsItsRenderAndOneThatItsParentScal
   EXPECT_GT(Difference(scaled, Painted(pressed.size(), 1.3, false)), 16);
   game.At("pressed").SetNumber("scale", 1);
   EXPECT_EQ(Difference(shown(pressed), Painted(pressed.size(), 1, false)), 0);
+}
+
+// A frame that moves two things far apart repaints several rectangles of whatever lies beneath both, each
+// of which paints itself a rectangle at a time: the screen must show what it shows once all is drawn anew,
+// with nothing painted outside what the frame repaints, over what stands still above it.
+TEST(Repainting, AFrameThatRepaintsSeveralPartsShowsWhatTheWholeWindowDrawnAnewShows) {
+  const TempDir folder;
+  Driver game{{.DataFolder = folder.Path(),
+               .Width = 720,
+               .Height = 1280,
+               .Scenes = {{"parts", QUINMORA_TESTS "/engine/Parts.qml", {}, [] {}}}}};
+  QQuickWindow& window = Stage::Current().Window();
+  const auto onScreen = [&] {
+    return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().copy(0, 0, 720, 700);
+  };
+  const auto drawnAnew = [&] {
+    QQuickItem* all = window.contentItem()->childItems().front();
+    all->setVisible(false);
+    game.Draw();
+    all->setVisible(true);
+    game.Draw();
+    return onScreen();
+  };
+  game.Draw();
+  for (int step = 1; step <= 6; ++step) {
+    for (const char* square : {"left", "right"}) {
+      const Node moved = game.At(square);
+      moved.SetNumber("x", moved.Number("x") + 37 * step % 50 + 0.5);
+      moved.SetNumber("y", moved.Number("y") + 29 * step % 40);
+    }
+    game.Draw();
+    const QImage shown = onScreen();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(Difference(shown, drawnAnew()), 0) << "after step " << step;
+  }
 }
 
 }  // namespace

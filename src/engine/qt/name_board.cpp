@@ -59,12 +59,21 @@ class FacesNode : public QSGRenderNode {
     const qreal ratio = painter->device()->devicePixelRatio();
     if (board_ && FaceDensity(placed.map(QPointF()) * ratio, placed.map(QPointF(1, 0)) * ratio) != density_)
       board_->update();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QPointF(), faces_[Board]);
-    if (glow_ > 0) {
-      painter->setOpacity(painter->opacity() * glow_);
-      painter->drawImage(QPointF(), faces_[Lit]);
-    }
+    // Filtered only while it is scaled: placed on the screen's pixels one to one, filtering gives the same
+    // pixels as a copy, at several times its cost.
+    const bool oneToOne = placed.type() <= QTransform::TxScale &&
+                          std::abs(placed.m11() * ratio - density_) < 1e-3 &&
+                          std::abs(placed.m22() * ratio - density_) < 1e-3;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !oneToOne);
+    const qreal opacity = painter->opacity();
+    painter.EachPart([&] {
+      painter->setOpacity(opacity);
+      painter->drawImage(QPointF(), faces_[Board]);
+      if (glow_ > 0) {
+        painter->setOpacity(opacity * glow_);
+        painter->drawImage(QPointF(), faces_[Lit]);
+      }
+    });
   }
 
  private:

@@ -108,12 +108,13 @@ std::shared_ptr<QSGTexture> TextureOf(const Placement& placement, const Look& lo
   return texture;
 }
 
-// Where the canvas is scaled to the screen, a picture rendered for the screen still maps onto whole pixels of
-// its render, one to one, but Qt's software painting takes a filtered drawing under any scale for a scaling
-// one, and fetches every pixel through the filter in strips that it hands out to its helper threads. Such a
-// picture is drawn unfiltered, which copies the same pixels; one that its window or a press scales, or that
-// was rendered at another density, keeps its filtering. The scale of the picture's ancestors can change in
-// any frame, so the choice is made as each frame is drawn.
+// A picture rendered for the screen maps onto whole pixels of its render, one to one, but Qt's software
+// painting takes its generic path for any filtered drawing, even one that only moves the render, at some six
+// times the cost of a copy; and where the canvas is scaled to the screen it fetches every pixel through the
+// filter, in strips that it hands out to its helper threads. Such a picture is drawn unfiltered, which gives
+// the same pixels by a copy; one that its window or a press scales, or that was rendered at another density,
+// keeps its filtering. The scale of the picture's ancestors can change in any frame, so the choice is made as
+// each frame is drawn.
 class PictureNode : public QSGNode {
  public:
   explicit PictureNode(const QQuickWindow& window) : image_(window.createImageNode()) {
@@ -130,27 +131,34 @@ class PictureNode : public QSGNode {
     image_->setRect(area);
     pixelRatio_ = pixelRatio;
     if (!image_->parent()) appendChildNode(image_);
-    // A canvas shown at its own size maps every picture onto its render already.
-    const bool scaled = painted_ && screenDensity != pixelRatio;
-    setFlag(UsePreprocess, scaled);
-    if (scaled) {
+    setFlag(UsePreprocess, painted_);
+    if (painted_) {
       preprocess();
     } else {
       Filter(QSGTexture::Linear);
     }
   }
 
+  // Run for every picture in every frame: only the linear part of the ancestors' transforms is multiplied
+  // out, as most of them only move what they hold.
   void preprocess() override {
-    QTransform onScreen;
+    qreal xx = 1, xy = 0, yx = 0, yy = 1;
     for (const QSGNode* node = parent(); node; node = node->parent()) {
-      if (node->type() == TransformNodeType)
-        onScreen *= static_cast<const QSGTransformNode*>(node)->matrix().toTransform();
+      if (node->type() != TransformNodeType) continue;
+      const QMatrix4x4& m = static_cast<const QSGTransformNode*>(node)->matrix();
+      if (m.isIdentity()) continue;
+      const qreal a = m(0, 0), b = m(0, 1), c = m(1, 0), d = m(1, 1);
+      const qreal topLeft = a * xx + b * yx, topRight = a * xy + b * yy;
+      yx = c * xx + d * yx;
+      yy = c * xy + d * yy;
+      xx = topLeft;
+      xy = topRight;
     }
-    const QSizeF shown = onScreen.mapRect(image_->rect()).size() * pixelRatio_;
+    const QSizeF shown = image_->rect().size() * pixelRatio_;
     const QSize pixels = texture_->textureSize();
-    const bool oneToOne = onScreen.type() <= QTransform::TxScale &&
-                          std::abs(shown.width() - pixels.width()) < 0.01 &&
-                          std::abs(shown.height() - pixels.height()) < 0.01;
+    const bool oneToOne = std::abs(xy) < 1e-9 && std::abs(yx) < 1e-9 &&
+                          std::abs(std::abs(xx) * shown.width() - pixels.width()) < 0.01 &&
+                          std::abs(std::abs(yy) * shown.height() - pixels.height()) < 0.01;
     Filter(oneToOne ? QSGTexture::Nearest : QSGTexture::Linear);
   }
 

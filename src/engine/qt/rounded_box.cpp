@@ -168,9 +168,9 @@ class BoxNode : public QSGRenderNode {
         Paint(uprightPainter, QRect({0, 0}, box_.size()));
       }
       painter->setRenderHint(QPainter::SmoothPixmapTransform);
-      painter->drawImage(QRectF(box_), upright);
+      painter.EachPart([&] { painter->drawImage(QRectF(box_), upright); });
     } else {
-      Paint(*painter, box_);
+      painter.EachPart([&] { Paint(*painter, box_); });
     }
   }
 
