@@ -120,6 +120,7 @@ class PictureNode : public QSGNode {
   explicit PictureNode(const QQuickWindow& window) : image_(window.createImageNode()) {
     image_->setFiltering(QSGTexture::Linear);
     painted_ = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    setFlag(UsePreprocess, painted_);
   }
 
   void Show(std::shared_ptr<QSGTexture> texture, const QRectF& area, qreal pixelRatio) {
@@ -131,12 +132,8 @@ class PictureNode : public QSGNode {
     image_->setRect(area);
     pixelRatio_ = pixelRatio;
     if (!image_->parent()) appendChildNode(image_);
-    setFlag(UsePreprocess, painted_);
-    if (painted_) {
-      preprocess();
-    } else {
-      Filter(QSGTexture::Linear);
-    }
+    // With a graphics card the filtering stays as it was made.
+    if (painted_) preprocess();
   }
 
   // Run for every picture in every frame: only the linear part of the ancestors' transforms is multiplied
