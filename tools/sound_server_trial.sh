@@ -161,6 +161,30 @@ start_mute_socket() {
   until [[ -S $PULSE_RUNTIME_PATH/native ]]; do sleep 0.1; done
 }
 
+# The click after every length of quiet, from a tap's to a few seconds, with no music, recorded: each must be
+# heard, whole and at once, whether the effects' stream still holds the last one, holds silence, or has been
+# given its second of it.
+quiet_clicks() {
+  local recorder started heard
+  start_server
+  parec -d rec.monitor --rate=32000 --channels=1 --format=s16le --file-format=wav "$work/quiet.wav" &
+  recorder=$!
+  started=$(uptime)
+  QT_LOGGING_RULES="quinmora.sound.debug=true" QT_MESSAGE_PATTERN="%{time boot} %{message}" \
+    "$bin/quinmora-clicks" 3 >"$work/quiet.log" 2>&1
+  kill $recorder
+  wait $recorder 2>/dev/null || true
+  end_server
+  if heard=$("$bin/quinmora-listen" "$work/quiet.wav" "$work/quiet.log" \
+    "$(dirname "$(realpath "$bin/quinmora")")/../share/quinmora-game/sound" "$started"); then
+    echo "Clicks after every length of quiet: $(grep '^click' <<<"$heard")"
+  else
+    fail "Clicks after every length of quiet: $heard"
+  fi
+}
+
+quiet_clicks
+
 # A server stopped before the game starts.
 start_server
 kill -STOP $pulse

@@ -26,18 +26,19 @@ namespace {
 // What the sound server holds of each stream. The server asks for more once half of it has played, and the
 // mix is made then, on the connection's own thread, so that the game's thread never waits for the sound, and
 // a long frame does not starve it. The effects' is long enough to ride over a slow moment and short enough
-// that a click follows the finger. While no effect plays it is given a second of silence at a time, and the
-// first effect to start is written over that silence a moment after what is playing: it is heard at once, and
-// the stream keeps playing, since a stream that stops and starts again comes back later each time where the
-// server converts its rate. The music's is long, so that the sect view left alone refills it once a second; a
-// change of the piece or of its switch is heard at once all the same, since what the server holds of the
-// music is then dropped.
+// that a click follows the finger. Once no effect has played for as long as it holds, so that all of it is
+// silence, the server is asked to hold a second of silence and to ask for more only twice a second; the first
+// effect to start asks for the short stream back and is written over that silence a moment after what is
+// playing, once the server has it: it is heard at once, and the stream keeps playing, since a stream that
+// stops and starts again comes back later each time where the server converts its rate. The music's is long,
+// so that the sect view left alone refills it once a second; a change of the piece or of its switch is heard
+// at once all the same, since what the server holds of the music is then dropped.
 struct Buffer {
   int Milliseconds;
   int RefillMilliseconds;
 };
 constexpr Buffer EffectsBuffer{100, 50};
-constexpr int IdleMilliseconds = 1000;
+constexpr Buffer QuietEffectsBuffer{1000, 500};
 constexpr int WakeMilliseconds = 10;
 constexpr Buffer MusicBuffer{2000, 1000};
 // A server that has not taken the stream by then is given up on, and tried again later: it can accept the
@@ -74,8 +75,9 @@ const pa_sample_spec Format{PA_SAMPLE_S16LE, SoundFile::SampleRate, 1};
 pa_context* context = nullptr;
 pa_stream* effects = nullptr;
 pa_stream* music = nullptr;
-bool effectsIdle = false;        // what the server holds of the effects is silence
+bool effectsIdle = false;        // what the server holds of the effects is silence, and it holds a second
 std::size_t quietBytes = 0;      // of silence written to the effects since the last effect
+pa_operation* waking = nullptr;  // the effects' short stream asked back, until the server has it
 pa_time_event* timer = nullptr;  // the end of the wait for an answer, or for the next try
 pa_usec_t retry = FirstRetry;
 bool failed = false;  // and waiting for the next try
@@ -97,6 +99,13 @@ void Silence(pa_stream* stream) {
   pa_stream_set_write_callback(stream, nullptr, nullptr);
 }
 
+// The effects' short stream is no longer asked back: the stream is going.
+void StopWaking() {
+  if (!waking) return;
+  pa_operation_cancel(waking);
+  pa_operation_unref(std::exchange(waking, nullptr));
+}
+
 void Release(pa_stream*& stream) {
   if (!stream) return;
   Silence(stream);
@@ -107,6 +116,7 @@ void Release(pa_stream*& stream) {
 
 // Lets go of the connection that failed, or of the one that plays; nothing of it calls back after.
 void Release() {
+  StopWaking();
   Release(effects);
   Release(music);
   effectsIdle = false;
@@ -142,6 +152,7 @@ void Failed(const char* what, int cause = PA_OK) {
   failed = true;
   audible = false;
   StopTimer();
+  StopWaking();
   Silence(effects);
   Silence(music);
   if (context) pa_context_set_state_callback(context, nullptr, nullptr);
@@ -187,34 +198,65 @@ bool MixSilence(std::span<std::int16_t> out) {
   return true;
 }
 
+pa_buffer_attr Attributes(Buffer size) {
+  return {.maxlength = static_cast<std::uint32_t>(-1),
+          .tlength = Bytes(size.Milliseconds),
+          .prebuf = static_cast<std::uint32_t>(-1),
+          .minreq = Bytes(size.RefillMilliseconds),
+          .fragsize = static_cast<std::uint32_t>(-1)};
+}
+
+// Asks the server to hold `size` of the effects from now on; `done` is called once it does.
+pa_operation* Resize(Buffer size, pa_stream_success_cb_t done) {
+  const pa_buffer_attr buffer = Attributes(size);
+  return pa_stream_set_buffer_attr(effects, &buffer, done, nullptr);
+}
+
 // Mixes what the server asks for into its own memory. Once no effect has played for as long as the effects'
-// stream holds, so that all of it is silence, it is given a second of silence at once, and asks again only
-// once that has played.
+// stream holds, so that all of it is silence, the server is asked to hold a second of it, and asks for more
+// only as half of that has played. Until it holds the short stream again after an effect has started, it is
+// given silence, and the effect waits for `Woken`.
 void Feed(pa_stream* to, std::size_t bytes, void*) {
-  if (to == effects && mixer.Voices() == 0) {
-    const bool settled = quietBytes >= Bytes(EffectsBuffer.Milliseconds);
-    std::size_t size = settled ? Bytes(IdleMilliseconds) : bytes;
-    if (Write(to, size, MixSilence)) {
-      quietBytes += size;
-      effectsIdle = settled;
+  bool (*mix)(std::span<std::int16_t>) = to == music ? MixMusic : MixEffects;
+  if (to == effects && (mixer.Voices() == 0 || waking)) {
+    mix = MixSilence;
+    if (!effectsIdle && !waking && quietBytes >= Bytes(EffectsBuffer.Milliseconds)) {
+      effectsIdle = true;
+      if (pa_operation* resizing = Resize(QuietEffectsBuffer, nullptr)) pa_operation_unref(resizing);
     }
-    return;
+  } else if (to == effects) {
+    quietBytes = 0;
   }
-  if (to == effects) quietBytes = 0;
   while (bytes >= sizeof(std::int16_t)) {
     std::size_t size = bytes;
-    if (!Write(to, size, to == music ? MixMusic : MixEffects)) return;
+    if (!Write(to, size, mix)) return;
     bytes -= size;
+    if (mix == MixSilence) quietBytes += size;
   }
 }
 
-// An effect or a loop has started. If the effects' stream holds only silence, the effect is written over it
-// from a moment after what the server plays now, so that it is heard at once.
+// What has started is written over the silence from a moment after what the server plays now, so that it is
+// heard at once.
+void WriteOverSilence() {
+  quietBytes = 0;
+  std::size_t size = Bytes(EffectsBuffer.Milliseconds);
+  Write(effects, size, MixEffects, Bytes(WakeMilliseconds), PA_SEEK_RELATIVE_ON_READ);
+}
+
+// The server holds the effects' short stream again. Written before it did, the effect would have set it
+// asking for a second of the mix at once, and the next effect would wait for that.
+void Woken(pa_stream*, int, void*) {
+  pa_operation_unref(std::exchange(waking, nullptr));
+  WriteOverSilence();
+}
+
+// An effect or a loop has started. If the effects' stream holds only silence, the server is asked for the
+// short stream back, and the effect is written over the silence once it has it.
 void Wake() {
   if (!effectsIdle || !IsReady(effects)) return;
   effectsIdle = false;
-  std::size_t size = Bytes(EffectsBuffer.Milliseconds);
-  Write(effects, size, MixEffects, Bytes(WakeMilliseconds), PA_SEEK_RELATIVE_ON_READ);
+  waking = Resize(EffectsBuffer, &Woken);
+  if (!waking) WriteOverSilence();
 }
 
 // What the server holds of the music was mixed before the piece or its switch changed; it asks for it anew.
@@ -250,11 +292,7 @@ bool OpenStream(pa_stream*& stream, const char* name, Buffer size) {
   if (!stream) return false;
   pa_stream_set_state_callback(stream, &StreamChanged, nullptr);
   pa_stream_set_write_callback(stream, &Feed, nullptr);
-  const pa_buffer_attr buffer{.maxlength = static_cast<std::uint32_t>(-1),
-                              .tlength = Bytes(size.Milliseconds),
-                              .prebuf = static_cast<std::uint32_t>(-1),
-                              .minreq = Bytes(size.RefillMilliseconds),
-                              .fragsize = static_cast<std::uint32_t>(-1)};
+  const pa_buffer_attr buffer = Attributes(size);
   return pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) >=
          0;
 }
