@@ -161,9 +161,9 @@ start_mute_socket() {
   until [[ -S $PULSE_RUNTIME_PATH/native ]]; do sleep 0.1; done
 }
 
-# The click after every length of quiet, from a tap's to a few seconds, with no music, recorded: each must be
-# heard, whole and at once, whether the effects' stream still holds the last one, holds silence, or has been
-# given its second of it.
+# The click after every length of quiet, from within its own tail to a few seconds, with no music, recorded:
+# each must be heard, whether the effects' stream still holds the last one, holds silence, or has been given its
+# second of it; the delays are printed.
 quiet_clicks() {
   local recorder started heard
   start_server
@@ -175,8 +175,7 @@ quiet_clicks() {
   kill $recorder
   wait $recorder 2>/dev/null || true
   end_server
-  if heard=$("$bin/quinmora-listen" "$work/quiet.wav" "$work/quiet.log" \
-    "$(dirname "$(realpath "$bin/quinmora")")/../share/quinmora-game/sound" "$started"); then
+  if heard=$("$bin/quinmora-listen" "$work/quiet.wav" "$work/quiet.log" "$sounds" "$started"); then
     echo "Clicks after every length of quiet: $(grep '^click' <<<"$heard")"
   else
     fail "Clicks after every length of quiet: $heard"

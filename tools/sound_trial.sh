@@ -60,5 +60,5 @@ awk 'NR == 1 {first = $2} {last = $2; if ($2 > most) most = $2}
      END {printf "Memory: %d MB after the first minute, %d MB at the end, %d MB at most\n", first / 1024, last / 1024, most / 1024}' \
   "$work/memory"
 grep -v ' effect \| loop ' "$work/game.log" | head -20 || true
-"$bin/quinmora-listen" "$work/recording.wav" "$work/game.log" "$(dirname "$(realpath "$bin/quinmora")")/../share/quinmora-game/sound" \
+"$bin/quinmora-listen" "$work/recording.wav" "$work/game.log" "$sounds" \
   "$recording_started"

@@ -5,6 +5,8 @@
 # game that shows no window, or that does not end when asked, fails the trial and says where it stands.
 # `start_window_manager` starts a window manager on that screen and waits until it is ready.
 bin=$(realpath "$1")
+# The game's sounds, against which quinmora-listen checks a recording.
+sounds=$(dirname "$(realpath "$bin/quinmora")")/../share/quinmora-game/sound
 seconds=$(($2 * 60))
 size=${4:-720x1280}
 work=${KEEP:-$(mktemp -d)}

@@ -217,21 +217,18 @@ pa_operation* Resize(Buffer size, pa_stream_success_cb_t done) {
 // only as half of that has played. Until it holds the short stream again after an effect has started, it is
 // given silence, and the effect waits for `Woken`.
 void Feed(pa_stream* to, std::size_t bytes, void*) {
-  bool (*mix)(std::span<std::int16_t>) = to == music ? MixMusic : MixEffects;
-  if (to == effects && (mixer.Voices() == 0 || waking)) {
-    mix = MixSilence;
-    if (!effectsIdle && !waking && quietBytes >= Bytes(EffectsBuffer.Milliseconds)) {
-      effectsIdle = true;
-      if (pa_operation* resizing = Resize(QuietEffectsBuffer, nullptr)) pa_operation_unref(resizing);
-    }
-  } else if (to == effects) {
-    quietBytes = 0;
+  const bool silent = to == effects && (mixer.Voices() == 0 || waking);
+  if (silent && !effectsIdle && !waking && quietBytes >= Bytes(EffectsBuffer.Milliseconds)) {
+    effectsIdle = true;
+    if (pa_operation* resizing = Resize(QuietEffectsBuffer, nullptr)) pa_operation_unref(resizing);
   }
+  if (to == effects && !silent) quietBytes = 0;
+  const auto mix = silent ? MixSilence : to == music ? MixMusic : MixEffects;
   while (bytes >= sizeof(std::int16_t)) {
     std::size_t size = bytes;
     if (!Write(to, size, mix)) return;
     bytes -= size;
-    if (mix == MixSilence) quietBytes += size;
+    if (silent) quietBytes += size;
   }
 }
 
