@@ -26,8 +26,8 @@ close_tips >/dev/null || true
 sleep 4
 
 stretch=10
-# The beat steps twelve times a second.
-fewest_beats=$((stretch * 11))
+# The beat steps eight times a second.
+fewest_beats=$((stretch * 7))
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 drawn_so_far() { grep -a '^quinmora.frames: drawn' "$work/log" | tail -n 1 | awk '{ print $3, $5 }'; }
 ticks=0 measured=0 frames=0 dropped=0

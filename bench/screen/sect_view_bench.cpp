@@ -26,7 +26,7 @@ void TickWithMainScreen(benchmark::State& state) {
 }
 BENCHMARK(TickWithMainScreen)->Iterations(500)->Unit(benchmark::kMillisecond);
 
-// A step of the beat on the sect view left alone: the frame and its drawing, which the idle game pays twelve
+// A step of the beat on the sect view left alone: the frame and its drawing, which the idle game pays eight
 // times a second. With `rest:1` the beat's rest comes between two steps, as in the idle game: the processor
 // has idled and Qt's own animations have moved on meanwhile, so that a step costs several times one taken
 // straight after the last.

@@ -12,7 +12,7 @@ Picture {
     property real takeOff: -flightTime
     readonly property real flown: parent.visible ? Math.min(1, (Engine.groundBeat - takeOff) / flightTime) : 1
 
-    // On whole pixels: a step of less than one, such as the cloud's, then moves nothing and draws nothing.
+    // On whole pixels: a step of less than one then moves nothing and draws nothing.
     x: Math.round(route[0] + route[2] * flown)
     y: Math.round(route[1] + route[3] * flown)
     height: width * 5 / 8

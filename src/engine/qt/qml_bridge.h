@@ -12,8 +12,10 @@
 // `Picture`, `PanArea` and `Lazy` items and this object, `Engine`.
 class QmlBridge : public QObject {
   Q_OBJECT
-  // Seconds, in steps of a twelfth. Every endless animation moves on this one beat, so an idle screen is
-  // drawn twelve times a second at most, and not at all when nothing on it moves.
+  // Seconds, in steps of an eighth. Every endless animation moves on this one beat, so an idle screen is
+  // drawn eight times a second at most, and not at all when nothing on it moves. An idle frame costs its
+  // waking more than its drawing, so what the game costs left alone follows the steps; at eight, a drifter
+  // moves at most three pixels a step and the spinner's light one bead.
   Q_PROPERTY(qreal beat MEMBER beat_ NOTIFY beatChanged)
   // The beat of the ground, the sect view under every window: it stands while a veil dims the ground, so
   // that what moves there is not drawn again beneath the veil in every beat, and goes on where it stood.
@@ -21,7 +23,7 @@ class QmlBridge : public QObject {
   Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY fontFamilyChanged)
 
  public:
-  static constexpr double BeatsPerSecond = 12;
+  static constexpr double BeatsPerSecond = 8;
 
   QmlBridge();
   ~QmlBridge() override;
