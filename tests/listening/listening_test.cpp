@@ -75,6 +75,48 @@ TEST(Listening, FindsTheRecordingsStartAndEveryEffectThatWasNotHeard) {
   EXPECT_NEAR(verdict.Silent[1], started[9], 1e-6);
 }
 
+// Within the half second that a sound may be late, the next of the same effect may lie as well: a tap is
+// heard only by its own sound, however much clearer the next one is, and one that made none is not heard.
+TEST(Listening, TakesEachSoundForItsOwnTapAndNotForTheNext) {
+  const Samples click = Strike(660, 0.3, 0.5);
+  const double start = 1000;
+  for (const int silent : {-1, 6}) {
+    std::ostringstream log;
+    std::vector<double> heard;
+    for (int tap = 0; tap < 16; ++tap) {
+      const double at = 3 + 0.75 * tap + (tap % 2 ? 0 : 0.3);  // 0.45 s before every other next one
+      log << start + at << " effect sound/click\n";
+      heard.push_back(at + 0.04);
+    }
+    // Every other is faint under the music, and the next then the likelier.
+    Samples recording = Record(click, {}, 0, 20);
+    for (std::size_t tap = 0; tap < heard.size(); ++tap) {
+      if (int(tap) == silent) continue;
+      const Samples sound = Strike(660, 0.3, tap % 2 ? 0.5 : 0.25);
+      const auto from = static_cast<std::size_t>(heard[tap] * Rate);
+      for (std::size_t i = 0; i < sound.size(); ++i)
+        recording[from + i] =
+            static_cast<std::int16_t>(std::clamp(recording[from + i] + sound[i], -32768, 32767));
+    }
+    std::istringstream lines(log.str());
+    const auto taps = Listening::ReadLog(lines, start);
+    const Listening::Verdict verdict = Listening::Judge(recording, click, taps.at("click"), 0);
+    SCOPED_TRACE(silent);
+    EXPECT_EQ(verdict.Started, 16);
+    if (silent < 0) {
+      EXPECT_EQ(verdict.Heard, 16);
+      ASSERT_FALSE(verdict.Delays.empty());
+      EXPECT_NEAR(verdict.Delays.front(), 0.04, 0.005);
+      EXPECT_NEAR(verdict.Delays.back(), 0.04, 0.005);
+    } else {
+      EXPECT_EQ(verdict.Heard, 15);
+      ASSERT_EQ(verdict.Silent.size(), 1u);
+      EXPECT_NEAR(verdict.Silent[0], heard[6] - 0.04, 1e-6);
+      EXPECT_NEAR(verdict.Delays.back(), 0.04, 0.005);
+    }
+  }
+}
+
 TEST(Listening, RefusesARecordingInWhichNothingIsClearlyHeard) {
   const Samples click = Strike(660, 0.3, 0.5);
   std::istringstream log("1003 effect sound/click\n1004 effect sound/click\n");

@@ -22,6 +22,9 @@ constexpr double Bin = 0.010;
 
 // Around the offset, a sound may come a little early, or late by a slow frame and the device's buffer.
 constexpr double Window[] = {-0.050, 0.500};
+// So late at least, the window reaches even where the next tap comes sooner: the effects' stream may hold a
+// sound for 100 ms.
+constexpr double ReachedAlways = 0.150;
 
 struct Heard {
   double Likeness = 0;
@@ -113,14 +116,22 @@ Verdict Judge(const Samples& recording, const Samples& effect, const std::vector
               double offset) {
   const double recorded = double(recording.size()) / SampleRate;
   Verdict verdict{offset};
-  for (const double at : taps) {
+  // Each sound is one tap's, and the window of a tap ends where the next one's sound may begin: the next
+  // sound of the effect, however clear, is not this one's.
+  double heardUntil = -1e9;
+  for (std::size_t tap = 0; tap < taps.size(); ++tap) {
+    const double at = taps[tap];
     if (at + offset + Window[1] > recorded) continue;
     ++verdict.Started;
-    const Heard sound = Listen(recording, effect, at + offset, Window);
+    const double next = tap + 1 < taps.size() ? taps[tap + 1] - at + Window[0] : Window[1];
+    const double window[] = {std::max(Window[0], heardUntil - at - offset),
+                             std::min(Window[1], std::max(next, ReachedAlways))};
+    const Heard sound = window[0] < window[1] ? Listen(recording, effect, at + offset, window) : Heard{};
     if (sound.Likeness < Likeness) {
       verdict.Silent.push_back(at);
       continue;
     }
+    heardUntil = at + offset + sound.Delay + SameMoment;
     ++verdict.Heard;
     verdict.Delays.push_back(sound.Delay);
     verdict.Faintest = std::min(verdict.Faintest, sound.Likeness);
