@@ -22,9 +22,14 @@ Samples Strike(double hertz, double seconds, double loudness) {
   return samples;
 }
 
-// Music of slow notes and a little noise, with the click mixed in where it was heard. The recording begins
+struct Sound {
+  double At = 0;  // when it was heard, on the log's clock
+  const Samples* Wave = nullptr;
+};
+
+// Music of slow notes and a little noise, with each sound mixed in where it was heard. The recording begins
 // `late` seconds after the log's zero.
-Samples Record(const Samples& click, const std::vector<double>& heard, double late, double seconds) {
+Samples Record(const std::vector<Sound>& heard, double late, double seconds) {
   std::mt19937 chance(3);
   std::normal_distribution<double> noise(0, 300);
   std::vector<double> sum(static_cast<std::size_t>(seconds * Rate));
@@ -32,14 +37,21 @@ Samples Record(const Samples& click, const std::vector<double>& heard, double la
     const double t = double(i) / Rate;
     sum[i] = 2500 * std::sin(2 * M_PI * (220 + 110 * std::floor(t)) * t) + noise(chance);
   }
-  for (const double at : heard) {
+  for (const auto& [at, wave] : heard) {
     const auto start = static_cast<std::size_t>((at - late) * Rate);
-    for (std::size_t i = 0; i < click.size() && start + i < sum.size(); ++i) sum[start + i] += click[i];
+    for (std::size_t i = 0; i < wave->size() && start + i < sum.size(); ++i) sum[start + i] += (*wave)[i];
   }
   Samples recording(sum.size());
   for (std::size_t i = 0; i < sum.size(); ++i)
     recording[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768.0, 32767.0));
   return recording;
+}
+
+// The same click wherever it was heard.
+Samples Record(const Samples& click, const std::vector<double>& heard, double late, double seconds) {
+  std::vector<Sound> sounds;
+  for (const double at : heard) sounds.push_back({at, &click});
+  return Record(sounds, late, seconds);
 }
 
 TEST(Listening, FindsTheRecordingsStartAndEveryEffectThatWasNotHeard) {
@@ -79,29 +91,23 @@ TEST(Listening, FindsTheRecordingsStartAndEveryEffectThatWasNotHeard) {
 // heard only by its own sound, however much clearer the next one is, and one that made none is not heard.
 TEST(Listening, TakesEachSoundForItsOwnTapAndNotForTheNext) {
   const Samples click = Strike(660, 0.3, 0.5);
+  // Every other is faint under the music, and the next then the likelier.
+  const Samples faint = Strike(660, 0.3, 0.25);
   const double start = 1000;
   for (const int silent : {-1, 6}) {
+    SCOPED_TRACE(silent);
     std::ostringstream log;
     std::vector<double> heard;
+    std::vector<Sound> sounds;
     for (int tap = 0; tap < 16; ++tap) {
       const double at = 3 + 0.75 * tap + (tap % 2 ? 0 : 0.3);  // 0.45 s before every other next one
       log << start + at << " effect sound/click\n";
       heard.push_back(at + 0.04);
-    }
-    // Every other is faint under the music, and the next then the likelier.
-    Samples recording = Record(click, {}, 0, 20);
-    for (std::size_t tap = 0; tap < heard.size(); ++tap) {
-      if (int(tap) == silent) continue;
-      const Samples sound = Strike(660, 0.3, tap % 2 ? 0.5 : 0.25);
-      const auto from = static_cast<std::size_t>(heard[tap] * Rate);
-      for (std::size_t i = 0; i < sound.size(); ++i)
-        recording[from + i] =
-            static_cast<std::int16_t>(std::clamp(recording[from + i] + sound[i], -32768, 32767));
+      if (tap != silent) sounds.push_back({heard.back(), tap % 2 ? &click : &faint});
     }
     std::istringstream lines(log.str());
     const auto taps = Listening::ReadLog(lines, start);
-    const Listening::Verdict verdict = Listening::Judge(recording, click, taps.at("click"), 0);
-    SCOPED_TRACE(silent);
+    const Listening::Verdict verdict = Listening::Judge(Record(sounds, 0, 20), click, taps.at("click"), 0);
     EXPECT_EQ(verdict.Started, 16);
     if (silent < 0) {
       EXPECT_EQ(verdict.Heard, 16);

@@ -22,9 +22,9 @@ constexpr double Bin = 0.010;
 
 // Around the offset, a sound may come a little early, or late by a slow frame and the device's buffer.
 constexpr double Window[] = {-0.050, 0.500};
-// So late at least, the window reaches even where the next tap comes sooner: the effects' stream may hold a
+// The window reaches at least so late, even where the next tap comes sooner: the effects' stream may hold a
 // sound for 100 ms.
-constexpr double ReachedAlways = 0.150;
+constexpr double ShortestReach = 0.150;
 
 struct Heard {
   double Likeness = 0;
@@ -124,9 +124,10 @@ Verdict Judge(const Samples& recording, const Samples& effect, const std::vector
     if (at + offset + Window[1] > recorded) continue;
     ++verdict.Started;
     const double next = tap + 1 < taps.size() ? taps[tap + 1] - at + Window[0] : Window[1];
+    // Empty when the last sound heard lies beyond it: then nothing is heard.
     const double window[] = {std::max(Window[0], heardUntil - at - offset),
-                             std::min(Window[1], std::max(next, ReachedAlways))};
-    const Heard sound = window[0] < window[1] ? Listen(recording, effect, at + offset, window) : Heard{};
+                             std::min(Window[1], std::max(next, ShortestReach))};
+    const Heard sound = Listen(recording, effect, at + offset, window);
     if (sound.Likeness < Likeness) {
       verdict.Silent.push_back(at);
       continue;
